@@ -1,0 +1,23 @@
+// The alpha index in memory: entry n is the 10-character name key of person n.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Every record number a code can reach fits.
+constexpr int kAlphaIndexCapacity = 32767;
+
+struct AlphaIndex {
+    std::vector<std::string> keys;  // keys[n] for n = 1..alpha_count-1; keys[0] unused
+    bool too_large = false;         // the file holds more entries than fit; name search refused
+};
+
+extern AlphaIndex alpha_keys;
+
+// Reads ALPHFILE.DT4 (already open) into alpha_keys, showing "Reading alpha index " and
+// "Reading alt key file" at row 24, column 59, then loads the Alt-key texts.
+void load_alpha_index();
+
+}  // namespace velmora

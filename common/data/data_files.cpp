@@ -1,0 +1,59 @@
+// Opening, counting and reading the data files.
+#include "common/data/data_files.h"
+
+#include "common/options/options.h"
+
+namespace velmora {
+
+DataFileState data;
+
+namespace {
+
+void open_one(RecordFile& file, const char* name, int record_length) {
+    if (!file.open(options.data_path + name, record_length)) {
+        data.open_errors += (data.open_errors.empty() ? "" : ", ") + options.data_path + name;
+    }
+}
+
+template <typename Record>
+const Record& read_into(const RecordFile& file, Record& buffer, int n) {
+    if (const char* raw = file.record_ptr(n)) buffer.bytes.assign(raw, static_cast<std::size_t>(Record::kLength));
+    else buffer.bytes = file.read(n);
+    return buffer;
+}
+
+}  // namespace
+
+void open_data_files() {
+    close_data_files();
+    data.open_errors.clear();
+    open_one(data.persons, "FAMLFILE.DT4", PersonRecord::kLength);
+    open_one(data.alpha, "ALPHFILE.DT4", AlphaIndexEntry::kLength);
+    open_one(data.marriages, "MARRFILE.DT4", MarriageRecord::kLength);
+    open_one(data.messages, "MESSFILE.DT4", MessageLineRecord::kLength);
+    open_one(data.locations, "LOCATEFL.DT4", LocationRecord::kLength);
+    count_records();
+}
+
+void close_data_files() {
+    data.persons.close();
+    data.alpha.close();
+    data.marriages.close();
+    data.messages.close();
+    data.locations.close();
+}
+
+void count_records() {
+    data.person_count = data.persons.record_count() + 1;
+    data.marriage_count = data.marriages.record_count() + 1;
+    data.message_count = data.messages.record_count() + 1;
+    data.location_count = data.locations.record_count() + 1;
+    data.alpha_count = data.alpha.record_count() + 1;
+}
+
+const PersonRecord& read_person(int n) { return read_into(data.persons, data.person_buffer, n); }
+const MarriageRecord& read_marriage(int n) { return read_into(data.marriages, data.marriage_buffer, n); }
+const MessageLineRecord& read_message(int n) { return read_into(data.messages, data.message_buffer, n); }
+const LocationRecord& read_location(int n) { return read_into(data.locations, data.location_buffer, n); }
+
+}  // namespace velmora

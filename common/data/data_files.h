@@ -1,0 +1,45 @@
+// The five data files, open for the whole run, with one record buffer each and the record
+// counts. Reading record n replaces that file's buffer; views copy what outlives it.
+#pragma once
+
+#include <string>
+
+#include "common/data/records.h"
+#include "common/platform/dos_files.h"
+
+namespace velmora {
+
+struct DataFileState {
+    RecordFile persons;    // FAMLFILE.DT4
+    RecordFile alpha;      // ALPHFILE.DT4
+    RecordFile marriages;  // MARRFILE.DT4
+    RecordFile messages;   // MESSFILE.DT4
+    RecordFile locations;  // LOCATEFL.DT4
+
+    PersonRecord person_buffer;
+    MarriageRecord marriage_buffer;
+    MessageLineRecord message_buffer;
+    LocationRecord location_buffer;
+
+    // Each file's record count plus one: the number the next new record would get.
+    int person_count = 1, marriage_count = 1, message_count = 1, location_count = 1, alpha_count = 1;
+
+    // Files that could not be opened (for example a data path naming a missing directory).
+    std::string open_errors;
+};
+
+extern DataFileState data;
+
+// Opens the five files in the data path (missing files are created empty) and counts them.
+// Files that cannot be opened count as empty and are named in data.open_errors.
+void open_data_files();
+void close_data_files();
+void count_records();
+
+// Read record n into the file's buffer and return it (records past the end are blanks).
+const PersonRecord& read_person(int n);
+const MarriageRecord& read_marriage(int n);
+const MessageLineRecord& read_message(int n);
+const LocationRecord& read_location(int n);
+
+}  // namespace velmora

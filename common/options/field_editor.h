@@ -1,0 +1,45 @@
+// The one-line editor behind every prompt of both programs, and the Alt-key texts it types.
+// A caller sets field_row, field_col and field_text (its length is the field width), calls
+// edit_field, and reads field_text and field_exit.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace velmora {
+
+// Exit codes of edit_field.
+enum FieldExit {
+    kExitEnter = 0,
+    kExitPrevious = 1,  // Shift-Tab, Up
+    kExitNext = 2,      // Tab, Down
+    kExitAccept = 3,    // F1, Ctrl-F1, Ctrl-F2
+    kExitF5 = 4,
+    kExitF9 = 5,
+    kExitF7 = 6,
+    kExitF8 = 7,
+};
+
+extern std::string field_text;
+extern int field_row;
+extern int field_col;
+extern int field_exit;
+
+void edit_field();
+
+// Convenience: edits `initial` at (row, col) and returns the edited text; field_exit is set.
+std::string ask_field(int row, int col, const std::string& initial);
+
+constexpr int kAltKeyRecords = 35;
+constexpr int kAltKeyLength = 43;
+constexpr int kAltTextWidth = 40;
+constexpr const char* kAltKeysFileName = "ALTKEYS.DT4";
+
+// The 35 Alt texts, each the full 40-character field; record r belongs to scan code r + 15.
+extern std::array<std::string, kAltKeyRecords> alt_texts;
+
+// Opens ALTKEYS.DT4 in the data path, reinitialises it when shorter than 35 records, and
+// reads the texts.
+void load_alt_keys();
+
+}  // namespace velmora

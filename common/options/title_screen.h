@@ -1,0 +1,16 @@
+// The title screen both programs show first, and the new-options-file dialogue that asks
+// for the directory of the data files.
+#pragma once
+
+namespace velmora {
+
+enum class ProgramKind { Print, Utilities };
+
+// Which program is running; set once at start-up (the title's subtitle depends on it).
+extern ProgramKind program_kind;
+
+void show_title();
+// Deletes FOPTIONS.DT4 and writes a new one with the defaults and the typed path.
+void create_options_file();
+
+}  // namespace velmora

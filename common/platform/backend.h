@@ -1,0 +1,47 @@
+// The seam between the programs and the machine: keyboard, waits, clock, display kind,
+// printer ports and program start. Two implementations: the real terminal and the headless
+// one of the test rig. The screen grid itself lives in Screen; a back-end presents it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/platform/byte_sink.h"
+#include "common/platform/keys.h"
+
+namespace velmora {
+
+class Screen;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Blocks until a key arrives (the screen is presented first).
+    virtual Key read_key() = 0;
+    // A key when one is waiting, without waiting.
+    virtual std::optional<Key> poll_key() = 0;
+    // Waits up to ms milliseconds; a key press ends the wait early and is taken.
+    // Returns true when a key ended it.
+    virtual bool wait_ms(int ms) = 0;
+    // Called just before the screen is cleared.
+    virtual void before_clear() {}
+    // Presents the screen now (used before long work).
+    virtual void present() {}
+    // DOS date, mm-dd-yyyy.
+    virtual std::string dos_date() = 0;
+    // True for a monochrome display.
+    virtual bool monochrome() = 0;
+    // Printer port 1 or 2; never null (a failing sink reports through error()).
+    virtual std::unique_ptr<ByteSink> open_printer(int port) = 0;
+    // Replaces the running program with host_path; returns only with a message on failure.
+    virtual std::string start_program(const std::string& host_path) = 0;
+};
+
+// The back-end in use and the one screen grid of the process.
+Backend& backend();
+void install_backend(Backend* b);
+Screen& screen();
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+// Screen and keyboard verbs over the installed back-end.
+#include "common/platform/console.h"
+
+#include "common/platform/backend.h"
+#include "common/platform/screen.h"
+
+namespace velmora {
+
+void locate(int row, int col) { screen().locate(row, col); }
+void print_text(std::string_view cp437) { screen().write(cp437); }
+void print_at(int row, int col, std::string_view cp437) {
+    screen().locate(row, col);
+    screen().write(cp437);
+}
+void print_line(std::string_view cp437) {
+    screen().write(cp437);
+    screen().put_char('\r');
+}
+void clear_screen() {
+    backend().before_clear();
+    screen().clear();
+}
+void set_colour(int fg, int bg) { screen().set_colour(fg, bg); }
+void set_border(int colour) { screen().set_border(colour); }
+void show_cursor(bool visible) { screen().show_cursor(visible); }
+void beep() { screen().beep(); }
+int cursor_row() { return screen().row(); }
+int cursor_col() { return screen().col(); }
+
+Key read_key() { return backend().read_key(); }
+std::optional<Key> poll_key() { return backend().poll_key(); }
+bool wait_seconds(int seconds) { return backend().wait_ms(seconds * 1000); }
+
+bool esc_pressed() {
+    const auto key = poll_key();
+    return key && *key == kEsc;
+}
+
+void wait_for_enter() {
+    while (read_key() != kEnter) {
+    }
+}
+
+std::string line_input(int max_length) {
+    std::string text;
+    show_cursor(true);
+    for (;;) {
+        const Key key = read_key();
+        if (key == kEnter) break;
+        if (key == kBackspace) {
+            if (!text.empty()) {
+                text.pop_back();
+                print_text("\b \b");
+            }
+            continue;
+        }
+        if (key.extended() || key.ch < 32 || static_cast<int>(text.size()) >= max_length) continue;
+        text.push_back(static_cast<char>(key.ch));
+        screen().put_char(key.ch);
+    }
+    show_cursor(false);
+    print_line();
+    return text;
+}
+
+}  // namespace velmora

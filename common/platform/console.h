@@ -1,0 +1,38 @@
+// The screen and keyboard operations the programs use, over the installed back-end:
+// the BASIC-like locate/print/colour/clear verbs, key reads, waits and the line input.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/platform/keys.h"
+
+namespace velmora {
+
+void locate(int row, int col);
+void print_text(std::string_view cp437);            // at the cursor, no line end
+void print_at(int row, int col, std::string_view cp437);
+void print_line(std::string_view cp437 = {});       // text, then a new line
+void clear_screen();
+void set_colour(int fg, int bg);
+void set_border(int colour);
+void show_cursor(bool visible);
+void beep();
+int cursor_row();
+int cursor_col();
+
+Key read_key();
+std::optional<Key> poll_key();
+// Waits n seconds; a key press ends the wait early. True when a key ended it.
+bool wait_seconds(int seconds);
+// True when ESC is waiting (any other waiting key is taken and dropped).
+bool esc_pressed();
+// Waits until Enter is pressed; anything else typed is discarded.
+void wait_for_enter();
+
+// The system's line input: echoes typed characters at the cursor, Backspace removes the
+// last one, Enter ends. Returns the typed text (at most max_length characters).
+std::string line_input(int max_length = 255);
+
+}  // namespace velmora

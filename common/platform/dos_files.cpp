@@ -1,0 +1,325 @@
+// Host side of DOS names and files. Every path the programs open goes through host_path, so
+// case, separators and drive letters are handled in one place.
+#include "common/platform/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace velmora {
+namespace {
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool exists_exact(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Finds `component` in directory `dir` whatever its case; returns it unchanged when absent.
+std::string match_component(const std::string& dir, const std::string& component) {
+    if (component == "." || component == "..") return component;
+    const std::string probe = dir.empty() ? component : dir + "/" + component;
+    if (exists_exact(probe)) return component;
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return component;
+    const std::string wanted = upper(component);
+    std::string found = component;
+    while (dirent* entry = ::readdir(d)) {
+        if (upper(entry->d_name) == wanted) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+std::string error_text(int err) { return std::strerror(err); }
+
+}  // namespace
+
+FileFaults& file_faults() {
+    static FileFaults faults;
+    return faults;
+}
+
+namespace {
+// Applies the injected faults; true when this write must fail.
+bool injected_write_failure() {
+    FileFaults& f = file_faults();
+    ++f.writes_seen;
+    if (f.disk_full) return true;
+    if (f.fail_write_number > 0 && --f.fail_write_number == 0) return true;
+    return false;
+}
+}  // namespace
+
+std::string host_path(std::string_view dos_name) {
+    std::string name(dos_name);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    std::string base;
+    bool absolute = false;
+    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        const std::string var = std::string("VELMORA_DRIVE_") +
+                                static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        const char* mapped = std::getenv(var.c_str());
+        base = (mapped && *mapped) ? mapped : "";
+        name.erase(0, 2);
+        while (!name.empty() && name.front() == '/') name.erase(0, 1);
+        while (base.size() > 1 && base.back() == '/') base.pop_back();
+    } else if (!name.empty() && name.front() == '/') {
+        absolute = true;
+    }
+    std::string result = absolute ? "/" : base;
+    std::stringstream parts(name);
+    std::string component;
+    while (std::getline(parts, component, '/')) {
+        if (component.empty()) continue;
+        const std::string dir = result;
+        const std::string matched = match_component(dir, component);
+        if (result.empty()) {
+            result = matched;
+        } else if (result == "/") {
+            result += matched;
+        } else {
+            result += "/" + matched;
+        }
+    }
+    if (result.empty()) result = ".";
+    return result;
+}
+
+bool file_exists(std::string_view dos_name) {
+    if (dos_name.empty()) return false;
+    return exists_exact(host_path(dos_name));
+}
+
+long long file_length(std::string_view dos_name) {
+    struct stat st {};
+    if (::stat(host_path(dos_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+bool delete_file(std::string_view dos_name) { return ::unlink(host_path(dos_name).c_str()) == 0; }
+
+namespace {
+bool wildcard_match(const char* pattern, const char* text) {
+    if (*pattern == '\0') return *text == '\0';
+    if (*pattern == '*') return wildcard_match(pattern + 1, text) || (*text && wildcard_match(pattern, text + 1));
+    if (*text == '\0') return false;
+    if (*pattern == '?' || std::toupper(static_cast<unsigned char>(*pattern)) ==
+                               std::toupper(static_cast<unsigned char>(*text)))
+        return wildcard_match(pattern + 1, text + 1);
+    return false;
+}
+}  // namespace
+
+std::vector<std::string> list_matching(std::string_view dos_pattern) {
+    std::string pattern(dos_pattern);
+    std::replace(pattern.begin(), pattern.end(), '\\', '/');
+    std::string dir_part;
+    const auto slash = pattern.find_last_of('/');
+    std::string file_part = pattern;
+    if (slash != std::string::npos) {
+        dir_part = pattern.substr(0, slash + 1);
+        file_part = pattern.substr(slash + 1);
+    } else if (pattern.size() >= 2 && pattern[1] == ':') {
+        dir_part = pattern.substr(0, 2);
+        file_part = pattern.substr(2);
+    }
+    const std::string dir = dir_part.empty() ? "." : host_path(dir_part);
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return names;
+    while (dirent* entry = ::readdir(d)) {
+        if (entry->d_name[0] == '.') continue;
+        if (wildcard_match(file_part.c_str(), entry->d_name)) names.emplace_back(entry->d_name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> read_whole_file(std::string_view dos_name) {
+    std::ifstream in(host_path(dos_name), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream data;
+    data << in.rdbuf();
+    return data.str();
+}
+
+std::optional<std::vector<std::string>> read_text_lines(std::string_view dos_name) {
+    struct stat st {};
+    const std::string path = host_path(dos_name);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    auto data = read_whole_file(dos_name);
+    if (!data) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string line;
+    bool pending = false;
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        const char c = (*data)[i];
+        if (c == '\x1a') break;
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            pending = false;
+            if (c == '\r' && i + 1 < data->size() && (*data)[i + 1] == '\n') ++i;
+            continue;
+        }
+        line.push_back(c);
+        pending = true;
+    }
+    if (pending) lines.push_back(line);
+    return lines;
+}
+
+std::string copy_file(std::string_view from_dos, std::string_view to_dos) {
+    auto data = read_whole_file(from_dos);
+    if (!data) return "cannot read " + std::string(from_dos);
+    if (injected_write_failure()) return "disk full";
+    const std::string target = host_path(to_dos);
+    const std::string temp = target + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return "cannot create " + std::string(to_dos);
+        out.write(data->data(), static_cast<std::streamsize>(data->size()));
+        out.flush();
+        if (!out) {
+            ::unlink(temp.c_str());
+            return "cannot write " + std::string(to_dos);
+        }
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const std::string why = error_text(errno);
+        ::unlink(temp.c_str());
+        return why;
+    }
+    return {};
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept { *this = std::move(other); }
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = other.fd_;
+        record_length_ = other.record_length_;
+        read_only_ = other.read_only_;
+        name_ = std::move(other.name_);
+        error_ = std::move(other.error_);
+        data_ = std::move(other.data_);
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+RecordFile::~RecordFile() { close(); }
+
+bool RecordFile::open(std::string_view dos_name, int record_length) {
+    close();
+    name_ = std::string(dos_name);
+    record_length_ = std::max(1, record_length);
+    error_.clear();
+    read_only_ = false;
+    const std::string path = host_path(dos_name);
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        read_only_ = fd_ >= 0;
+    }
+    if (fd_ < 0) {
+        error_ = error_text(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = "not a file";
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    data_.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < data_.size()) {
+        const ssize_t got = ::pread(fd_, data_.data() + done, data_.size() - done, static_cast<off_t>(done));
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    data_.resize(done);
+    return true;
+}
+
+void RecordFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    data_.clear();
+}
+
+int RecordFile::record_count() const {
+    return static_cast<int>(std::nearbyint(static_cast<double>(data_.size()) / record_length_));
+}
+
+const char* RecordFile::record_ptr(int n) const {
+    if (n < 1) return nullptr;
+    const std::size_t start = static_cast<std::size_t>(n - 1) * record_length_;
+    if (start + record_length_ > data_.size()) return nullptr;
+    return data_.data() + start;
+}
+
+std::string RecordFile::read(int n) const {
+    std::string record(static_cast<std::size_t>(record_length_), ' ');
+    if (n < 1) return record;
+    const std::size_t start = static_cast<std::size_t>(n - 1) * record_length_;
+    if (start >= data_.size()) return record;
+    const std::size_t available = std::min<std::size_t>(record_length_, data_.size() - start);
+    std::copy_n(data_.data() + start, available, record.begin());
+    return record;
+}
+
+bool RecordFile::write(int n, std::string_view bytes) {
+    if (fd_ < 0 || n < 1 || static_cast<int>(bytes.size()) != record_length_) {
+        error_ = "bad record write";
+        return false;
+    }
+    if (read_only_) {
+        error_ = "the file " + name_ + " is read-only";
+        return false;
+    }
+    if (injected_write_failure()) {
+        error_ = "disk full writing " + name_;
+        return false;
+    }
+    const std::size_t start = static_cast<std::size_t>(n - 1) * record_length_;
+    const ssize_t put = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(start));
+    if (put != static_cast<ssize_t>(bytes.size())) {
+        const int err = errno;
+        if (put > 0 && start < data_.size()) {
+            // Put back what was there so the record is never left half written.
+            const std::size_t old = std::min<std::size_t>(bytes.size(), data_.size() - start);
+            (void)!::pwrite(fd_, data_.data() + start, old, static_cast<off_t>(start));
+        }
+        error_ = (put < 0 ? error_text(err) : std::string("disk full")) + " writing " + name_;
+        return false;
+    }
+    if (data_.size() < start + bytes.size()) data_.resize(start + bytes.size(), ' ');
+    std::copy(bytes.begin(), bytes.end(), data_.begin() + static_cast<std::ptrdiff_t>(start));
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,179 @@
+// Start-up of the print program and its main menu: the banner box, the items, the record
+// counts and the output block; F9 cycles the output device, a letter starts a report.
+#include "print/shell/print_program.h"
+
+#include "common/data/alpha_index.h"
+#include "common/data/data_files.h"
+#include "common/options/field_editor.h"
+#include "common/options/options.h"
+#include "common/options/options_screens.h"
+#include "common/options/title_screen.h"
+#include "common/platform/backend.h"
+#include "common/platform/console.h"
+#include "common/platform/control.h"
+#include "common/platform/dos_files.h"
+#include "common/platform/screen.h"
+#include "common/text/text_format.h"
+#include "print/group_sheets/group_sheets.h"
+#include "print/shell/print_strings.h"
+#include "print/shell/report_output.h"
+#include "print/shell/return_to_add_modify.h"
+
+namespace velmora {
+namespace {
+
+struct MenuItem {
+    int row;
+    const char* text;
+};
+const MenuItem kMenuItems[] = {
+    {7, "A - Ancestors"},        {8, "D - Descendants"},        {9, "G - Group sheets"},
+    {10, "E - Extended Group sheets"}, {11, "T - Tree of descendants"}, {12, "N - Names and numbers"},
+    {13, "W - Word search"},     {14, "P - Print strings"},     {15, "O - Options"},
+    {16, "R - Return to add/modify "}, {17, "S - Stop"},
+};
+
+const char kDeviceCycle[] = "PDAB";
+
+void print_count_line(int row, int count, const char* word) {
+    print_at(row, 3, number_text(count - 1) + word);
+}
+
+void show_data_errors() {
+    if (data.open_errors.empty()) return;
+    print_at(25, 1, fit_width(" Can not open data files: " + data.open_errors, 79));
+    wait_seconds(5);
+}
+
+void draw_banner() {
+    set_colour(options.FormB, options.FormF);
+    print_at(3, 26, std::string(31, '\xDC'));
+    for (int row = 3; row <= 19; ++row) {
+        print_at(row, 26, "\xFF");
+        print_at(row, 57, "\xFF");
+    }
+    print_at(19, 27, std::string(30, '\xDF'));
+    print_at(3, 33, " VELMORA ");
+    print_at(19, 32, " Choose a letter:   ");
+}
+
+void draw_menu() {
+    set_colour(options.FormF, options.FormB);
+    set_border(options.FormB);
+    clear_screen();
+    options.eol_string = eol_for(options.CR_LF);
+    print_count_line(22, data.person_count, "names in file");
+    print_count_line(23, data.marriage_count, "marriages");
+    print_count_line(24, data.message_count, "message lines");
+    print_count_line(25, data.location_count, "locations");
+    draw_banner();
+    set_colour(options.FormF, options.FormB);
+    print_at(5, 33, "  Print routines  ");
+    for (const MenuItem& item : kMenuItems) print_at(item.row, 30, item.text);
+}
+
+void draw_output_block() {
+    print_at(22, 53, "Output will be sent to");
+    print_at(23, 50, std::string(30, ' '));
+    switch (output.output_device) {
+        case 'P': print_at(23, 61, "PRINTER"); break;
+        case 'D': print_at(23, 61, "SCREEN"); break;
+        case 'A': print_at(23, 55, "  DISK with codes"); break;
+        default: print_at(23, 55, "DISK without codes"); break;
+    }
+    print_at(24, 51, "(Press F9 to change output)");
+}
+
+void next_output_device() {
+    const char* at = std::char_traits<char>::find(kDeviceCycle, 4, output.output_device);
+    output.output_device = (at && at < kDeviceCycle + 3) ? at[1] : 'P';
+}
+
+[[noreturn]] void end_program() {
+    close_data_files();
+    print_at(24, 30, "end of program");
+    throw ProgramEnd{0};
+}
+
+// Shows the menu and reads letters until one is chosen (F9 changes the device in place).
+char choose_menu_letter() {
+    draw_menu();
+    for (;;) {
+        draw_output_block();
+        close_report_output();
+        const std::string answer = ask_field(19, 50, " ");
+        if (field_exit == kExitF9) {
+            next_output_device();
+            continue;
+        }
+        return upper_char(answer[0]);
+    }
+}
+
+void dispatch(char letter) {
+    switch (letter) {
+        case 'G': run_group_sheets('G'); break;
+        case 'E': run_group_sheets('E'); break;
+        case 'P': print_strings(); break;
+        case 'O':
+            options_screens();
+            load_settings_and_data();
+            break;
+        case 'R': return_to_main_program(); break;
+        case 'S': end_program();
+        case 'A':
+        case 'D':
+        case 'T':
+        case 'N':
+        case 'W': break;  // reports still to come: back to the menu
+        default: beep(); break;
+    }
+}
+
+void startup() {
+    set_colour(7, 0);
+    set_border(0);
+    screen().set_monochrome(backend().monochrome());
+    output.output_device = 'P';
+    output.disk_file_name = default_disk_file_name(backend().dos_date());
+    clear_screen();
+    show_title();
+    if (!file_exists(kOptionsFileName)) print_at(24, 1, "If you have only 1 disk drive, insert data disk now, then");
+    print_at(24, 59, "Push enter to start");
+    ask_field(24, 78, " ");
+    load_settings_and_data();
+}
+
+}  // namespace
+
+void load_settings_and_data() {
+    load_options();
+    open_data_files();
+    load_alpha_index();
+    count_records();
+    show_data_errors();
+    if (alpha_keys.too_large) {
+        print_line();
+        print_line();
+        print_text("The alpha index has more than 32767 names: search by name is not available");
+        wait_seconds(6);
+    } else if (data.alpha_count != data.person_count) {
+        print_line();
+        print_line();
+        print_text("You should run the VELMORA program and reconstruct the alpha index");
+        wait_seconds(6);
+    }
+}
+
+void run_print_program() {
+    program_kind = ProgramKind::Print;
+    startup();
+    for (;;) {
+        try {
+            dispatch(choose_menu_letter());
+        } catch (const ReturnToMenu&) {
+        }
+    }
+}
+
+}  // namespace velmora

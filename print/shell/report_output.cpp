@@ -1,0 +1,221 @@
+// Report channel, page control and printer code sets.
+#include "print/shell/report_output.h"
+
+#include "common/data/views.h"
+#include "common/options/field_editor.h"
+#include "common/options/options.h"
+#include "common/platform/backend.h"
+#include "common/platform/console.h"
+#include "common/platform/control.h"
+#include "common/platform/dos_files.h"
+#include "common/platform/screen.h"
+#include "common/text/text_format.h"
+#include "print/shell/report_control.h"
+
+namespace velmora {
+
+OutputState output;
+
+namespace {
+
+constexpr const char* kMonths = "***JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC***";
+const std::string kTenBlanks(10, ' ');
+
+[[noreturn]] void channel_failed(const std::string& why) {
+    if (output.channel) output.channel->close();
+    output.channel.reset();
+    output.open = false;
+    set_colour(options.FormF, options.FormB);
+    print_at(25, 1, fit_width(" " + why, 79));
+    beep();
+    wait_seconds(4);
+    throw ReturnToMenu{};
+}
+
+void send_code_set(const std::array<int, 7>& codes) {
+    // A first value of 0 or less switches the whole set off.
+    if (codes[0] <= 0) return;
+    std::string bytes;
+    for (int code : codes) bytes.push_back(static_cast<char>(code & 0xFF));
+    out(bytes);
+}
+
+std::string text_file_name(const std::string& message_text) {
+    return rtrim(message_text.size() > 2 ? message_text.substr(2, 30) : std::string());
+}
+
+void write_page_message() {
+    if (!output.page_message_on) return;
+    out(output.line_end);
+    for (const std::string& line : output.page_message) {
+        out(line);
+        out(output.line_end);
+    }
+}
+
+}  // namespace
+
+int printer_port() { return options.opt_80orW == 2 ? 2 : 1; }
+bool device_with_codes() { return output.output_device == 'P' || output.output_device == 'A'; }
+bool device_is_screen() { return output.output_device == 'D'; }
+
+std::string default_disk_file_name(const std::string& dos_date) {
+    const int month = integer_value(dos_date.substr(0, 2));
+    const std::string day = dos_date.substr(3, 2);
+    const std::string year = dos_date.size() >= 10 ? dos_date.substr(8, 2) : "00";
+    const int at = (month >= 1 && month <= 12) ? 3 * month : 0;
+    return day + std::string(kMonths + at, 3) + year + ".TXT" + kTenBlanks;
+}
+
+void open_report_output() {
+    close_report_output();
+    output.line_count = 0;
+    switch (output.output_device) {
+        case 'D':
+            output.line_end = "\r";
+            output.left_margin.clear();
+            output.page_length = 21;
+            output.open = true;
+            return;
+        case 'A':
+        case 'B':
+            choose_output_file();
+            return;
+        default:
+            output.line_end = options.eol_string;
+            output.left_margin = kTenBlanks;
+            output.page_length = 56;
+            output.channel = backend().open_printer(printer_port());
+            output.open = true;
+            if (!output.channel->ok()) channel_failed(output.channel->error());
+            return;
+    }
+}
+
+void choose_output_file() {
+    clear_screen();
+    print_line();
+    print_text(" Output will go to file: ");
+    output.disk_file_name = ask_field(2, 26, output.disk_file_name);
+    const std::string name = rtrim(output.disk_file_name);
+    if (name.empty()) channel_failed("No file name was given");
+    const std::string path = host_path(name);
+    output.channel = open_append_sink(path);
+    output.open = true;
+    if (!output.channel->ok()) channel_failed("Can not open the file " + name);
+    output.line_count = 0;
+    output.line_end = options.eol_string;
+    if (output.output_device == 'A') {
+        output.left_margin = kTenBlanks;
+        output.page_length = 54;
+    } else {
+        output.left_margin.clear();
+        output.page_length = 30000;
+    }
+}
+
+void close_report_output() {
+    if (!output.open) return;
+    output.open = false;
+    if (!output.channel) return;
+    std::string error = output.channel->close();
+    output.channel.reset();
+    if (!error.empty()) {
+        print_at(25, 1, fit_width(" " + error, 79));
+        beep();
+        wait_seconds(4);
+    }
+}
+
+void out(std::string_view text) {
+    if (output.output_device == 'D' || !output.channel) {
+        print_text(text);
+        return;
+    }
+    output.channel->write(text);
+    if (!output.channel->ok()) channel_failed(output.channel->error());
+}
+
+void out_line(std::string_view text) {
+    out(text);
+    out(output.line_end);
+    ++output.line_count;
+}
+
+void send_regular_codes() { send_code_set(options.Reg); }
+void send_compress_codes() { send_code_set(options.Comp); }
+void send_bold_on_codes() { send_code_set(options.Bold); }
+void send_bold_off_codes() { send_code_set(options.Boff); }
+
+void paper_pause() {
+    const int row = cursor_row(), col = cursor_col();
+    print_at(23, 40, "Insert next page and push Enter ");
+    wait_for_enter();
+    print_at(23, 40, std::string(32, ' '));
+    locate(row, col);
+}
+
+void page_end() {
+    write_page_message();
+    output.line_count = 0;
+    if (!device_is_screen()) {
+        out("\f");
+        if (output.output_device == 'P' && options.Pause == 1) paper_pause();
+        return;
+    }
+    const int row = cursor_row(), col = cursor_col();
+    print_at(25, 65, "Push Enter ");
+    wait_for_enter();
+    print_at(25, 62, std::string(15, ' '));
+    locate(row, col);
+}
+
+void report_end() {
+    write_page_message();
+    output.line_count = 0;
+    if (!device_is_screen()) {
+        out("\f");
+        return;
+    }
+    print_at(25, 65, "Push Enter ");
+    wait_for_enter();
+    clear_screen();
+}
+
+void include_text_file(const std::string& message_text, IncludeStyle style) {
+    const std::string name = text_file_name(message_text);
+    const auto lines = name.empty() ? std::nullopt : read_text_lines(name);
+    if (!lines) {
+        beep();
+        print_line();
+        print_text("Error trying to open textfile called: " + name);
+        wait_seconds(3);
+        return;
+    }
+    const bool compress = style == IncludeStyle::Compressed && options.EXTRA == 1 && device_with_codes();
+    for (const std::string& line : *lines) {
+        if (++output.line_count > output.page_length) {
+            page_end();
+            if (!device_is_screen()) {
+                out("(Family of " + rtrim(person_view.name) + " - Continued)" + output.line_end + output.line_end);
+                output.line_count += 2;
+            }
+        }
+        if (style == IncludeStyle::Plain) {
+            out(output.left_margin + line + output.line_end);
+            continue;
+        }
+        if (compress) {
+            send_regular_codes();
+            out(output.left_margin);
+            send_compress_codes();
+        }
+        out(line + output.line_end);
+    }
+}
+
+void check_escape() {
+    if (esc_pressed()) printout_interrupted();
+}
+
+}  // namespace velmora

@@ -1,0 +1,74 @@
+// The report channel every report writes to: the printer port, the screen or a disk file
+// appended to, with the line end, left margin, page count and printer code sets of the
+// chosen device, page breaks with the personal page message, the paper pause and included
+// text files.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/platform/byte_sink.h"
+
+namespace velmora {
+
+struct OutputState {
+    char output_device = 'P';  // P printer, D screen, A disk with codes, B disk without codes
+    std::string disk_file_name;
+    std::string line_end = "\r\n";
+    std::string left_margin;
+    int line_count = 0;
+    int page_length = 56;
+
+    // The footer printed at every page end when switched on (set by the group sheets).
+    bool page_message_on = false;
+    std::array<std::string, 4> page_message;
+
+    std::unique_ptr<ByteSink> channel;  // null for the screen, or when closed
+    bool open = false;
+};
+
+extern OutputState output;
+
+// Printer port of the option 80orW: 2 for LPT2, otherwise 1.
+int printer_port();
+// The printer and disk with codes may get control codes; the screen and disk without not.
+bool device_with_codes();
+bool device_is_screen();
+
+// The default disk file name of a date mm-dd-yyyy: day, month abbreviation, two-digit year,
+// ".TXT" and ten blanks (21DEC88.TXT for 12-21-1988).
+std::string default_disk_file_name(const std::string& dos_date);
+
+// Opens the channel for output_device with the group-sheet values of line end, margin and
+// page length; for disk devices asks for the file name. A channel that cannot be opened
+// shows why and returns to the main menu.
+void open_report_output();
+void choose_output_file();
+// Closes the channel if open; reports a write failure found on closing.
+void close_report_output();
+
+// Writes text to the channel (for the screen: at the cursor). A failing channel shows why
+// and returns to the main menu.
+void out(std::string_view text);
+// Writes text and line_end, and counts the line.
+void out_line(std::string_view text = {});
+
+void send_regular_codes();
+void send_compress_codes();
+void send_bold_on_codes();
+void send_bold_off_codes();
+
+void page_end();
+void report_end();
+void paper_pause();
+
+enum class IncludeStyle { Compressed, Plain };
+// Prints the text file named by characters 3-32 of a "$$" message line.
+void include_text_file(const std::string& message_text, IncludeStyle style);
+
+// Polls the keyboard; ESC interrupts the printout (back to the main menu).
+void check_escape();
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+// The print program's start-up and main menu, driven through the rig.
+#include <gtest/gtest.h>
+
+#include "tests/support/rig.h"
+
+namespace velmora::test {
+namespace {
+
+TEST(MainMenu, FirstStartWithoutOptionsRunsPathDialogueAndWritesDefaults) {
+    ScratchDir dir;
+    const RigRun run = run_rig("print", dir.path(), "{Enter}{Enter}S{Enter}");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    const Screen* title = run.find("Push enter to start");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(24, 1, 57), "If you have only 1 disk drive, insert data disk now, then");
+    const Screen* dialogue = run.find("Creating new options file");
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(dialogue->text(23, 30, 9), "Path is: ");
+    const std::string bytes = read_file(dir.file("FOPTIONS.DT4"));
+    ASSERT_EQ(bytes.size(), 1122u);
+    EXPECT_EQ(bytes.substr(0, 11), "FormF=  3\r\n");
+    EXPECT_EQ(run.last().text(24, 30, 14), "end of program");
+}
+
+TEST(MainMenu, ShowsItemsCountsAndOutputBlock) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    const RigRun run = run_rig("print", dir.path(), "{Enter}");
+    EXPECT_EQ(run.status, 3);
+    const Screen& menu = run.last();
+    EXPECT_EQ(menu.text(3, 33, 9), " VELMORA ");
+    EXPECT_EQ(menu.text(5, 33, 18), "  Print routines  ");
+    EXPECT_EQ(menu.text(9, 30, 16), "G - Group sheets");
+    EXPECT_EQ(menu.text(17, 30, 8), "S - Stop");
+    EXPECT_EQ(menu.text(19, 32, 20), " Choose a letter:   ");
+    EXPECT_EQ(menu.text(22, 3, 16), " 0 names in file");
+    EXPECT_EQ(menu.text(25, 3, 12), " 0 locations");
+    EXPECT_EQ(menu.text(22, 53, 22), "Output will be sent to");
+    EXPECT_EQ(menu.text(23, 61, 7), "PRINTER");
+    EXPECT_EQ(menu.text(24, 51, 27), "(Press F9 to change output)");
+}
+
+TEST(MainMenu, F9CyclesThroughTheFourDevices) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    struct Case {
+        const char* keys;
+        int col;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"{Enter}{F9}", 61, "SCREEN "},
+        {"{Enter}{F9}{F9}", 55, "  DISK with codes"},
+        {"{Enter}{F9}{F9}{F9}", 55, "DISK without codes"},
+        {"{Enter}{F9}{F9}{F9}{F9}", 50, "           PRINTER            "},
+    };
+    for (const Case& c : cases) {
+        const RigRun run = run_rig("print", dir.path(), c.keys);
+        EXPECT_EQ(run.last().text(23, c.col, static_cast<int>(std::string(c.text).size())), c.text) << c.keys;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,137 @@
+// Test-side driver of velmora-sim.
+#include "tests/support/rig.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "common/options/options.h"
+
+namespace velmora::test {
+namespace {
+
+std::string shell_quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out.push_back(c);
+    }
+    return out + "'";
+}
+
+// Splits a UTF-8 line into its characters.
+std::vector<std::string> utf8_chars(const std::string& line) {
+    std::vector<std::string> chars;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        chars.push_back(line.substr(i, len));
+        i += len;
+    }
+    return chars;
+}
+
+std::vector<Screen> parse_screens(const std::string& text) {
+    std::vector<Screen> screens;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("--- screen ", 0) == 0) {
+            Screen s;
+            char reason[16] = {};
+            int number = 0;
+            std::sscanf(line.c_str(), "--- screen %d %15s row %d col %d beeps %d", &number, reason, &s.row, &s.col,
+                        &s.beeps);
+            s.reason = reason;
+            screens.push_back(s);
+        } else if (!screens.empty()) {
+            screens.back().lines.push_back(line);
+        }
+    }
+    return screens;
+}
+
+}  // namespace
+
+ScratchDir::ScratchDir() {
+    std::string base = std::filesystem::temp_directory_path().string() + "/velmora-test-XXXXXX";
+    if (!::mkdtemp(base.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = base;
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string Screen::text(int r, int c, int n) const {
+    if (r < 1 || r > static_cast<int>(lines.size())) return {};
+    const auto chars = utf8_chars(lines[static_cast<std::size_t>(r - 1)]);
+    std::string out;
+    for (int i = c - 1; i < c - 1 + n && i < static_cast<int>(chars.size()); ++i) out += chars[static_cast<std::size_t>(i)];
+    return out;
+}
+
+bool Screen::contains(const std::string& needle) const {
+    for (const auto& l : lines)
+        if (l.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+const Screen* RigRun::find(const std::string& needle) const {
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+        if (it->contains(needle)) return &*it;
+    return nullptr;
+}
+
+RigRun run_rig(const std::string& program, const std::string& dir, const std::string& keys,
+               const std::vector<std::string>& extra, const std::string& date) {
+    const std::string screens = dir + "/.screens.txt";
+    const std::string keys_file = dir + "/.keys.txt";
+    const std::string err = dir + "/.stderr.txt";
+    write_file(keys_file, keys);
+    std::string command = std::string(VELMORA_SIM_PATH) + " " + program + " --dir " + shell_quote(dir) +
+                          " --keys-file " + shell_quote(keys_file) + " --date " + date + " --screens " +
+                          shell_quote(screens);
+    for (const auto& e : extra) command += " " + shell_quote(e);
+    command += " 2>" + shell_quote(err);
+    const int raw = std::system(command.c_str());
+    RigRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.stderr_text = read_file(err);
+    run.screens = parse_screens(read_file(screens));
+    std::remove(screens.c_str());
+    std::remove(keys_file.c_str());
+    std::remove(err.c_str());
+    return run;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream data;
+    data << in.rdbuf();
+    return data.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+void write_default_options(const std::string& dir, const std::string& path_text) {
+    write_file(dir + "/FOPTIONS.DT4", options_file_bytes(default_options(false), path_text));
+}
+
+}  // namespace velmora::test

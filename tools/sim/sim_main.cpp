@@ -1,0 +1,132 @@
+// velmora-sim: runs the print or the utilities program in-process on the headless back-end,
+// with keys from a script, waits that take no time, a fixed date, printer ports as files
+// in the run's directory, and the screens recorded to a file.
+//
+// Exit status: 0 ended with the script used up; 3 the script ran out while the program
+// waited for a key; 4 ended with keys left over; 2 the program failed; 5 it polled a
+// million times with no keys left; 1 bad arguments.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/platform/control.h"
+#include "common/platform/headless_backend.h"
+#include "common/platform/key_script.h"
+#include "print/shell/print_program.h"
+#include "utilities/utilities_program.h"
+
+namespace {
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "velmora-sim: %s\n"
+                 "usage: velmora-sim print|utilities [--dir DIR] [--keys SCRIPT | --keys-file FILE]\n"
+                 "                   [--date MM-DD-YYYY] [--mono] [--screens FILE] [--attrs FILE]\n",
+                 why);
+    return 1;
+}
+
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+    return text;
+}
+
+bool valid_date(const std::string& d) {
+    if (d.size() != 10 || d[2] != '-' || d[5] != '-') return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (d[static_cast<std::size_t>(i)] < '0' || d[static_cast<std::size_t>(i)] > '9') return false;
+    return true;
+}
+
+std::string absolute(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd)) return path;
+    return std::string(cwd) + "/" + path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage("which program: print or utilities");
+    const std::string program = argv[1];
+    if (program != "print" && program != "utilities") return usage("the program is print or utilities");
+
+    std::string dir = ".", script, date = today();
+    velmora::HeadlessConfig config;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        if (arg == "--mono") {
+            config.monochrome = true;
+        } else if (arg == "--dir" || arg == "--keys" || arg == "--keys-file" || arg == "--date" ||
+                   arg == "--screens" || arg == "--attrs") {
+            const char* v = value(arg.c_str());
+            if (!v) return usage(("missing value after " + arg).c_str());
+            if (arg == "--dir") dir = v;
+            else if (arg == "--keys") script = v;
+            else if (arg == "--date") date = v;
+            else if (arg == "--screens") config.screens_file = absolute(v);
+            else if (arg == "--attrs") config.attrs_file = absolute(v);
+            else {
+                std::ifstream in(v, std::ios::binary);
+                if (!in) return usage(("cannot read keys file " + std::string(v)).c_str());
+                std::ostringstream text;
+                text << in.rdbuf();
+                script = text.str();
+            }
+        } else {
+            return usage(("unknown argument " + arg).c_str());
+        }
+    }
+    if (!valid_date(date)) return usage("the date is MM-DD-YYYY");
+    try {
+        config.keys = velmora::parse_key_script(script);
+    } catch (const std::exception& e) {
+        return usage(e.what());
+    }
+    if (::chdir(dir.c_str()) != 0) return usage(("cannot enter directory " + dir).c_str());
+    config.date = date;
+
+    velmora::HeadlessBackend backend(std::move(config));
+    velmora::install_backend(&backend);
+    int status = 0;
+    try {
+        if (program == "print") velmora::run_print_program();
+        else velmora::run_utilities_program();
+    } catch (const velmora::ProgramEnd&) {
+        status = backend.keys_left() ? 4 : 0;
+    } catch (const velmora::ScriptExhausted&) {
+        status = 3;
+    } catch (const velmora::RunawayPolling&) {
+        std::fputs("velmora-sim: the program polled a million times with no keys left\n", stderr);
+        status = 5;
+    } catch (const velmora::ReturnToMenu&) {
+        std::fputs("velmora-sim: a return to the menu escaped the menu loop\n", stderr);
+        status = 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora-sim: the program failed: %s\n", e.what());
+        status = 2;
+    } catch (...) {
+        std::fputs("velmora-sim: the program failed\n", stderr);
+        status = 2;
+    }
+    backend.finish();
+    velmora::install_backend(nullptr);
+    return status;
+}

@@ -126,3 +126,20 @@ TEST(MainMenu, OptionsFileThatCannotBeWrittenEndsWithAMessage) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST(MainMenu, AlphaIndexLargerThanAnyRecordNumberIsRefusedWithAMessage) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    write_file(dir.file("ALPHFILE.DT4"), std::string(32768 * 10, 'A'));
+    const RigRun run = run_rig("print", dir.path(), "{Enter}S{Enter}");
+    EXPECT_EQ(run.status, 0);
+    const Screen* warning = run.find("search by name is not available");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->reason, "wait");
+}
+
+}  // namespace
+}  // namespace velmora::test

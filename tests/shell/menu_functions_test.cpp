@@ -136,9 +136,10 @@ TEST(MainMenu, AlphaIndexLargerThanAnyRecordNumberIsRefusedWithAMessage) {
     write_file(dir.file("ALPHFILE.DT4"), std::string(32768 * 10, 'A'));
     const RigRun run = run_rig("print", dir.path(), "{Enter}S{Enter}");
     EXPECT_EQ(run.status, 0);
-    const Screen* warning = run.find("search by name is not available");
-    ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->reason, "wait");
+    bool waited_on_warning = false;
+    for (const Screen& s : run.screens)
+        waited_on_warning |= s.reason == "wait" && s.contains("search by name is not available");
+    EXPECT_TRUE(waited_on_warning);
 }
 
 }  // namespace

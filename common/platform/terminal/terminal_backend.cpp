@@ -1,16 +1,428 @@
-// Placeholder terminal back-end.
+// The real terminal back-end: presents the 80 x 25 screen grid through ncursesw at the top
+// left of the terminal, reads keys through KeyReader, maps the printer ports, starts
+// VELMORA.EXE in place of the program, and restores the terminal however the run ends.
+// When the program ends normally its last screen is written out as plain text, so that it
+// stays visible (as on the PC) once the terminal's own screen is back.
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/platform/backend.h"
+#include "common/platform/control.h"
+#include "common/platform/cp437.h"
+#include "common/platform/program_start.h"
+#include "common/platform/screen.h"
+#include "common/platform/terminal/terminal_input.h"
 #include "common/platform/terminal_backend.h"
 
-#include <cstdio>
-
-#include "common/platform/control.h"
+// Last, because its macros (border, timeout) would rewrite our declarations.
+#define NCURSES_WIDECHAR 1
+#include <ncurses.h>
+#undef border
+#undef timeout
 
 namespace velmora {
+namespace {
+
+constexpr int kPollPresentMs = 50;  // a report that polls per person redraws at most this often
+
+// PC colour number (0-7) to the curses colour.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+enum class ColourMode { kMono, kEight, kSixteen };
+
+// What the terminal shows now, to draw only what changed.
+struct Shown {
+    std::array<Cell, kScreenRows * kScreenCols> cells{};
+    int row = 0, col = 0;
+    bool cursor = false;
+    bool valid = false;
+};
+
+// A stand-in for glyphs a terminal without UTF-8 cannot show.
+wchar_t ascii_glyph(char32_t cp) {
+    if (cp < 0x80) return static_cast<wchar_t>(cp);
+    if (cp == 0x2500 || cp == 0x2550) return L'-';
+    if (cp == 0x2502 || cp == 0x2551) return L'|';
+    if (cp > 0x2500 && cp < 0x2580) return L'+';
+    if (cp >= 0x2580 && cp < 0x25A0) return L'#';
+    return L'?';
+}
+
+class TerminalBackend : public Backend {
+public:
+    TerminalBackend();
+    ~TerminalBackend() override { shut_down(); }
+
+    Key read_key() override;
+    std::optional<Key> poll_key() override;
+    bool wait_ms(int ms) override;
+    void present() override { present_grid(); }
+    std::string dos_date() override;
+    bool monochrome() override { return mode_ == ColourMode::kMono; }
+    std::unique_ptr<ByteSink> open_printer(int port) override;
+    std::string start_program(const std::string& host_path) override;
+
+    // Gives the terminal back to the shell; keep_last_screen writes the grid's text after it.
+    void shut_down(bool keep_last_screen = false);
+
+private:
+    void start_curses();
+    void set_up_colours();
+    void present_grid();
+    bool too_small() const { return LINES < kScreenRows || COLS < kScreenCols; }
+    void show_too_small();
+    void draw_cell(int row, int col, const Cell& cell);
+    void on_resize();
+    void write_last_screen() const;
+
+    termios shell_mode_{};
+    SCREEN* curses_ = nullptr;
+    bool active_ = false;
+    bool utf8_ = true;
+    ColourMode mode_ = ColourMode::kMono;
+    Shown shown_;
+    bool small_shown_ = false;  // the too-small message is up
+    int beeps_shown_ = 0;
+    std::chrono::steady_clock::time_point last_present_{};
+    KeyReader keys_{STDIN_FILENO};
+};
+
+TerminalBackend* active_terminal = nullptr;
+
+void restore_at_exit() {
+    if (active_terminal) active_terminal->shut_down();
+}
+
+TerminalBackend::TerminalBackend() {
+    ::tcgetattr(STDIN_FILENO, &shell_mode_);
+    std::setlocale(LC_ALL, "");
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    // Our handlers go in first, so that ncurses keeps its hands off these signals.
+    install_terminal_signals(STDIN_FILENO, shell_mode_);
+    try {
+        start_curses();
+    } catch (...) {
+        remove_terminal_signals();
+        throw;
+    }
+    beeps_shown_ = screen().beeps();
+    active_terminal = this;
+    std::atexit(restore_at_exit);
+}
+
+void TerminalBackend::start_curses() {
+    set_escdelay(kEscapeDelayMs);
+    curses_ = newterm(nullptr, stdout, stdin);
+    if (!curses_) {
+        const char* term = std::getenv("TERM");
+        throw std::runtime_error("cannot use this terminal (TERM=" + std::string(term ? term : "") + ")");
+    }
+    set_term(curses_);
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, FALSE);
+    // raw() turns ISIG off; Ctrl-C must stay the interrupt signal.
+    termios mode{};
+    ::tcgetattr(STDIN_FILENO, &mode);
+    mode.c_lflag |= ISIG;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+    def_prog_mode();
+    set_up_colours();
+    active_ = true;
+    shown_.valid = false;
+}
+
+void TerminalBackend::set_up_colours() {
+    const char* no_color = std::getenv("NO_COLOR");
+    mode_ = ColourMode::kMono;
+    if ((no_color && *no_color) || !has_colors() || start_color() == ERR) return;
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    if (COLORS >= 16 && COLOR_PAIRS >= 128) mode_ = ColourMode::kSixteen;
+    else if (COLORS >= 8 && COLOR_PAIRS >= 64) mode_ = ColourMode::kEight;
+    else return;
+    const int fgs = mode_ == ColourMode::kSixteen ? 16 : 8;
+    for (int bg = 0; bg < 8; ++bg) {
+        for (int fg = 0; fg < fgs; ++fg) {
+            const int index = bg * fgs + fg;
+            // Pair 0 is white on black (assume_default_colors); black on black takes its number.
+            if (index == 7) continue;
+            const short fg_colour = static_cast<short>(kCursesColour[fg & 7] + (fg & 8));
+            init_pair(static_cast<short>(index == 0 ? 7 : index), fg_colour, kCursesColour[bg]);
+        }
+    }
+}
+
+void TerminalBackend::draw_cell(int row, int col, const Cell& cell) {
+    const int fg = cell.attr & 15;
+    const int bg = (cell.attr >> 4) & 7;
+    attr_t attrs = (cell.attr & 0x80) ? A_BLINK : A_NORMAL;
+    short pair = 0;
+    bool hidden = false;
+    switch (mode_) {
+        case ColourMode::kSixteen:
+        case ColourMode::kEight: {
+            const int fgs = mode_ == ColourMode::kSixteen ? 16 : 8;
+            const int index = bg * fgs + (fgs == 16 ? fg : fg & 7);
+            pair = static_cast<short>(index == 0 ? 7 : index == 7 ? 0 : index);
+            if (mode_ == ColourMode::kEight && (fg & 8)) attrs |= A_BOLD;
+            break;
+        }
+        case ColourMode::kMono:
+            // The monochrome display: a light background is reverse video, blue is underline.
+            if (bg != 0) attrs |= A_REVERSE;
+            else if ((fg & 7) == 1) attrs |= A_UNDERLINE;
+            if (fg & 8) attrs |= A_BOLD;
+            hidden = bg == 0 && (fg & 7) == 0;
+            break;
+    }
+    const unsigned char ch = cell.ch;
+    const char32_t cp = (hidden || ch == 0 || ch == 255) ? U' ' : cp437_to_unicode(ch);
+    wchar_t text[2] = {utf8_ ? static_cast<wchar_t>(cp) : ascii_glyph(cp), 0};
+    cchar_t shown{};
+    setcchar(&shown, text, attrs, pair, nullptr);
+    mvadd_wch(row, col, &shown);  // the bottom-right cell of an exact fit returns ERR but is drawn
+}
+
+void TerminalBackend::show_too_small() {
+    erase();
+    const std::string message = "Velmora needs a terminal of at least 80 x 25; this one is " + std::to_string(COLS) +
+                                "x" + std::to_string(LINES) + ". Please enlarge it.";
+    // Word-wrapped into the width there is.
+    int row = 0;
+    std::size_t at = 0;
+    const std::size_t width = COLS > 0 ? static_cast<std::size_t>(COLS) : 1;
+    while (at < message.size() && row < LINES) {
+        std::size_t take = std::min(width, message.size() - at);
+        if (at + take < message.size()) {
+            const std::size_t blank = message.rfind(' ', at + take);
+            if (blank != std::string::npos && blank > at) take = blank - at;
+        }
+        mvaddnstr(row++, 0, message.c_str() + at, static_cast<int>(take));
+        at += take;
+        while (at < message.size() && message[at] == ' ') ++at;
+    }
+    curs_set(0);
+    refresh();
+    shown_.valid = false;
+    small_shown_ = true;
+}
+
+void TerminalBackend::present_grid() {
+    if (!active_) return;
+    last_present_ = std::chrono::steady_clock::now();
+    const Screen& grid = screen();
+    if (grid.beeps() > beeps_shown_) {
+        beep();
+        beeps_shown_ = grid.beeps();
+    }
+    if (too_small()) {
+        if (!small_shown_) show_too_small();
+        return;
+    }
+    small_shown_ = false;
+    bool changed = !shown_.valid;
+    for (int r = 1; r <= kScreenRows; ++r) {
+        for (int c = 1; c <= kScreenCols; ++c) {
+            const Cell& cell = grid.cell(r, c);
+            Cell& old = shown_.cells[(r - 1) * kScreenCols + (c - 1)];
+            if (shown_.valid && old.ch == cell.ch && old.attr == cell.attr) continue;
+            draw_cell(r - 1, c - 1, cell);
+            old = cell;
+            changed = true;
+        }
+    }
+    if (changed || grid.row() != shown_.row || grid.col() != shown_.col || grid.cursor_visible() != shown_.cursor) {
+        shown_.row = grid.row();
+        shown_.col = grid.col();
+        shown_.cursor = grid.cursor_visible();
+        curs_set(shown_.cursor ? 1 : 0);
+        move(shown_.row - 1, shown_.col - 1);
+        refresh();
+    }
+    shown_.valid = true;
+}
+
+void TerminalBackend::on_resize() {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);
+    clearok(curscr, TRUE);
+    erase();
+    shown_.valid = false;
+    small_shown_ = false;
+    present_grid();
+}
+
+Key TerminalBackend::read_key() {
+    for (;;) {
+        present_grid();
+        const std::optional<Key> key = keys_.next_key(-1, [this] { on_resize(); });
+        // Keys typed while the grid cannot be seen are dropped.
+        if (key && !too_small()) return *key;
+    }
+}
+
+std::optional<Key> TerminalBackend::poll_key() {
+    if (std::chrono::steady_clock::now() - last_present_ >= std::chrono::milliseconds(kPollPresentMs)) present_grid();
+    return keys_.next_key(0, [this] { on_resize(); });
+}
+
+bool TerminalBackend::wait_ms(int ms) {
+    present_grid();
+    return keys_.next_key(ms, [this] { on_resize(); }).has_value();
+}
+
+std::string TerminalBackend::dos_date() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+    return text;
+}
+
+std::unique_ptr<ByteSink> TerminalBackend::open_printer(int port) {
+    const char* setting = std::getenv(port == 2 ? "VELMORA_LPT2" : "VELMORA_LPT1");
+    const std::string target = setting ? setting : "";
+    if (target.empty()) return open_append_sink(port == 2 ? "LPT2.PRN" : "LPT1.PRN");
+    if (target[0] != '|') return open_append_sink(target);
+    // The command's own output would write over the screen: it goes to /dev/null, and a
+    // failure shows through its exit status.
+    std::fflush(stdout);
+    const int saved_out = ::dup(STDOUT_FILENO);
+    const int saved_err = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
+    std::unique_ptr<ByteSink> sink = open_command_sink(target.substr(1));
+    if (saved_out >= 0) {
+        ::dup2(saved_out, STDOUT_FILENO);
+        ::close(saved_out);
+    }
+    if (saved_err >= 0) {
+        ::dup2(saved_err, STDERR_FILENO);
+        ::close(saved_err);
+    }
+    return sink;
+}
+
+std::string TerminalBackend::start_program(const std::string& host_path) {
+    const std::string how = start_command_for(host_path);
+    if (how.empty()) return "VELMORA.EXE can not be started here: no dosbox on PATH";
+    present_grid();
+    endwin();
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &shell_mode_);
+    remove_terminal_signals();
+    std::signal(SIGPIPE, SIG_DFL);
+    if (how == "native") {
+        ::execl(host_path.c_str(), "VELMORA.EXE", static_cast<char*>(nullptr));
+    } else {
+        ::execlp("dosbox", "dosbox", host_path.c_str(), "-exit", static_cast<char*>(nullptr));
+    }
+    const int why = errno;
+    install_terminal_signals(STDIN_FILENO, shell_mode_);
+    reset_prog_mode();
+    clearok(curscr, TRUE);
+    shown_.valid = false;
+    present_grid();
+    return "VELMORA.EXE can not be started here: " + std::string(how == "native" ? "" : "dosbox: ") + std::strerror(why);
+}
+
+void TerminalBackend::shut_down(bool keep_last_screen) {
+    if (!active_) return;
+    present_grid();
+    endwin();
+    active_ = false;
+    delscreen(curses_);
+    curses_ = nullptr;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &shell_mode_);
+    remove_terminal_signals();
+    if (active_terminal == this) active_terminal = nullptr;
+    if (keep_last_screen) write_last_screen();
+}
+
+void TerminalBackend::write_last_screen() const {
+    const Screen& grid = screen();
+    std::vector<std::string> lines;
+    for (int r = 1; r <= kScreenRows; ++r) {
+        std::string text = grid.row_text(r);
+        for (char& c : text)
+            if (c == '\0' || c == '\xff') c = ' ';
+        text.erase(text.find_last_not_of(' ') + 1);
+        lines.push_back(text);
+    }
+    std::size_t first = 0, last = lines.size();
+    while (first < last && lines[first].empty()) ++first;
+    while (last > first && lines[last - 1].empty()) --last;
+    for (std::size_t i = first; i < last; ++i) {
+        std::string out;
+        for (unsigned char c : lines[i]) {
+            const char32_t cp = cp437_to_unicode(c);
+            if (utf8_) append_utf8(out, cp);
+            else out.push_back(static_cast<char>(ascii_glyph(cp)));
+        }
+        std::puts(out.c_str());
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 int run_in_terminal(void (*program)()) {
-    (void)program;
-    std::fputs("the terminal back-end is not built yet\n", stderr);
-    return 1;
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+        std::fprintf(stderr, "%s: needs a terminal (or use velmora-sim)\n", program_invocation_short_name);
+        return 1;
+    }
+    int status = 0;
+    std::string failure;
+    try {
+        TerminalBackend terminal;
+        install_backend(&terminal);
+        try {
+            program();
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        } catch (const ReturnToMenu&) {
+            failure = "a return to the menu escaped the menu loop";
+        } catch (const std::exception& e) {
+            failure = std::string("the program failed: ") + e.what();
+        } catch (...) {
+            failure = "the program failed";
+        }
+        install_backend(nullptr);
+        // A normal end leaves its last screen (end of program, a message) in view.
+        terminal.shut_down(failure.empty() && pending_quit_signal() == 0);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, failure.c_str());
+        return 2;
+    }
+    if (const int s = pending_quit_signal()) reraise_quit_signal(s);
+    return status;
 }
 
 }  // namespace velmora

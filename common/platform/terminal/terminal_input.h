@@ -1,0 +1,46 @@
+// Keyboard input of the real terminal: raw bytes from the terminal through the KeyDecoder
+// with the escape delay, and the signals that matter while the program runs (Ctrl-C,
+// hang-up, termination, resize, crashes). No ncurses here.
+#pragma once
+
+#include <termios.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "common/platform/keys.h"
+#include "common/platform/terminal/key_decoder.h"
+
+namespace velmora {
+
+// How long a lone ESC waits for the rest of a sequence.
+constexpr int kEscapeDelayMs = 30;
+
+// Installs the handlers. shell_mode is put back by the crash handlers, which cannot run
+// ncurses; they also write a reset of the terminal's attributes and cursor.
+void install_terminal_signals(int tty_fd, const termios& shell_mode);
+// Puts the handlers that were there before back (before exec and at the end).
+void remove_terminal_signals();
+// The quit signal that arrived (SIGINT, SIGTERM, SIGHUP, SIGQUIT), or 0.
+int pending_quit_signal();
+// Re-raises a quit signal with its default action, so the parent sees how we ended.
+void reraise_quit_signal(int signal_number);
+
+class KeyReader {
+public:
+    explicit KeyReader(int tty_fd) : fd_(tty_fd) {}
+    // The next key, waiting up to timeout_ms (-1: without limit, 0: only what is there).
+    // on_resize runs when the terminal changed size. A quit signal throws ProgramEnd.
+    std::optional<Key> next_key(int timeout_ms, const std::function<void()>& on_resize);
+
+private:
+    // Reads what is waiting, up to wait_ms for the first byte. False when nothing came.
+    bool read_bytes(int wait_ms);
+
+    int fd_;
+    KeyDecoder decoder_;
+    std::chrono::steady_clock::time_point last_byte_{};
+};
+
+}  // namespace velmora

@@ -1,0 +1,198 @@
+// The real velmorap on the terminal back-end, driven in a detached tmux pane: keys go in with
+// send-keys, the pane is read with capture-pane, polled until the expected text shows or a
+// deadline passes. A small shell script in the pane runs the program and then shows the
+// terminal's mode, so the restore after the end can be checked.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/rig.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr auto kDeadline = std::chrono::seconds(20);
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out.push_back(c);
+    }
+    return out + "'";
+}
+
+std::string run_command(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+bool tmux_missing() { return std::system("command -v tmux >/dev/null 2>&1") != 0; }
+
+// One tmux server on its own socket, one pane running velmorap through a script.
+class TmuxPane {
+public:
+    explicit TmuxPane(const ScratchDir& dir) {
+        static int counter = 0;
+        socket_ = "velmora-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        write_file(dir.file("tmux.conf"), "set -g remain-on-exit on\nset -g history-limit 2000\n");
+        write_file(dir.file("run.sh"),
+                   "#!/bin/sh\n"
+                   "cd " + quoted(dir.path()) + "\n"
+                   "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8\n"
+                   "trap 'echo interrupted' INT\n" +
+                       quoted(VELMORA_PRINT_PATH) + "\n"
+                   "echo \"velmorap-status=$?\"\n"
+                   "stty -a\n"
+                   "echo shell-is-back\n");
+        ::unsetenv("TMUX");
+        tmux("-f " + quoted(dir.file("tmux.conf")) + " new-session -d -x 100 -y 30 sh " + quoted(dir.file("run.sh")));
+    }
+    ~TmuxPane() { tmux("kill-server"); }
+
+    void send(const std::string& keys) { tmux("send-keys " + keys); }
+    // The visible pane, or with history the whole scrollback too.
+    std::string capture(bool history = false) {
+        return tmux(std::string("capture-pane -p -J") + (history ? " -S -" : ""));
+    }
+    // Polls until text shows; returns the capture that had it (or the last one).
+    std::string wait_for(const std::string& text, bool history = false) {
+        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+        std::string shown;
+        while (std::chrono::steady_clock::now() < deadline) {
+            shown = capture(history);
+            if (shown.find(text) != std::string::npos) return shown;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ADD_FAILURE() << "no \"" << text << "\" in:\n" << shown;
+        return shown;
+    }
+    // The line of the pane that holds text ("" when none).
+    std::string line_with(const std::string& text) {
+        std::istringstream in(capture());
+        std::string line;
+        while (std::getline(in, line))
+            if (line.find(text) != std::string::npos) return line;
+        return {};
+    }
+
+private:
+    std::string tmux(const std::string& args) { return run_command("tmux -u -L " + socket_ + " " + args); }
+
+    std::string socket_;
+};
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+bool has_word(const std::string& text, const std::string& word) {
+    for (const std::string& w : words(text))
+        if (w == word) return true;
+    return false;
+}
+
+// After the program: the shell ran on, and the terminal is back in its cooked mode.
+void expect_terminal_restored(TmuxPane& pane) {
+    const std::string after = pane.wait_for("shell-is-back", true);
+    EXPECT_TRUE(has_word(after, "icanon")) << after;
+    EXPECT_TRUE(has_word(after, "echo")) << after;
+    EXPECT_TRUE(has_word(after, "isig")) << after;
+    EXPECT_FALSE(has_word(after, "-icanon")) << after;
+    EXPECT_FALSE(has_word(after, "-echo")) << after;
+}
+
+// 35 Alt-key records; record 16 (Alt-S) holds "S<".
+std::string alt_keys_with_alt_s() {
+    std::string file;
+    for (int r = 1; r <= 35; ++r) {
+        std::string text = r == 16 ? "S<" : "<";
+        text.resize(40, ' ');
+        file += text + "*\r\n";
+    }
+    return file;
+}
+
+class TerminalProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (tmux_missing()) GTEST_SKIP() << "tmux is not installed";
+        write_default_options(dir_.path());
+    }
+    // Starts the pane and goes from the title to the main menu.
+    void start_at_menu() {
+        pane_ = std::make_unique<TmuxPane>(dir_);
+        pane_->wait_for("Push enter to start");
+        pane_->send("Enter");
+        pane_->wait_for("Choose a letter");
+    }
+
+    ScratchDir dir_;
+    std::unique_ptr<TmuxPane> pane_;
+};
+
+TEST_F(TerminalProgram, TitleThenMenuAndF9ChangesTheOutputDevice) {
+    start_at_menu();
+    const std::string menu = pane_->capture();
+    EXPECT_NE(menu.find("G - Group sheets"), std::string::npos) << menu;
+    EXPECT_NE(pane_->line_with("0 marriages").find("PRINTER"), std::string::npos) << menu;
+    pane_->send("F9");
+    const std::string after = pane_->wait_for("SCREEN");
+    EXPECT_EQ(after.find("PRINTER"), std::string::npos) << after;
+}
+
+TEST_F(TerminalProgram, AltLetterTypesItsStoredTextAndStopEndsTheProgram) {
+    write_file(dir_.file("ALTKEYS.DT4"), alt_keys_with_alt_s());
+    start_at_menu();
+    pane_->send("M-s");
+    pane_->wait_for("Choose a letter: S");
+    pane_->send("Enter");
+    const std::string end = pane_->wait_for("velmorap-status=0", true);
+    EXPECT_NE(end.find("end of program"), std::string::npos) << end;
+    expect_terminal_restored(*pane_);
+}
+
+TEST_F(TerminalProgram, EscClearsTheMenuField) {
+    start_at_menu();
+    pane_->send("X");
+    pane_->wait_for("Choose a letter: X");
+    pane_->send("Escape");
+    // The field is blank again once Esc arrived (after the escape delay).
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (pane_->line_with("Choose a letter:").find("Choose a letter: X") != std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(pane_->line_with("Choose a letter:").find("Choose a letter: X"), std::string::npos);
+    pane_->send("S Enter");
+    const std::string end = pane_->wait_for("velmorap-status=0", true);
+    EXPECT_NE(end.find("end of program"), std::string::npos) << end;
+    expect_terminal_restored(*pane_);
+}
+
+TEST_F(TerminalProgram, CtrlCEndsTheProgramAndRestoresTheTerminal) {
+    start_at_menu();
+    pane_->send("C-c");
+    const std::string end = pane_->wait_for("velmorap-status=130", true);
+    EXPECT_NE(end.find("interrupted"), std::string::npos) << end;
+    expect_terminal_restored(*pane_);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -3,7 +3,6 @@
 // VELMORA.EXE in place of the program, and restores the terminal however the run ends.
 // When the program ends normally its last screen is written out as plain text, so that it
 // stays visible (as on the PC) once the terminal's own screen is back.
-#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -28,6 +27,7 @@
 #include "common/platform/cp437.h"
 #include "common/platform/program_start.h"
 #include "common/platform/screen.h"
+#include "common/platform/terminal/printer_ports.h"
 #include "common/platform/terminal/terminal_input.h"
 #include "common/platform/terminal_backend.h"
 
@@ -45,6 +45,9 @@ constexpr int kPollPresentMs = 50;  // a report that polls per person redraws at
 // PC colour number (0-7) to the curses colour.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Rough brightness of the PC colours 0-7, for rendering colours without colour.
+constexpr int kLuminance[8] = {0, 12, 122, 134, 36, 48, 97, 170};
 
 enum class ColourMode { kMono, kEight, kSixteen };
 
@@ -64,6 +67,22 @@ wchar_t ascii_glyph(char32_t cp) {
     if (cp > 0x2500 && cp < 0x2580) return L'+';
     if (cp >= 0x2580 && cp < 0x25A0) return L'#';
     return L'?';
+}
+
+// A terminfo string without its padding marks ($<5>), or "" when the terminal has none.
+std::string terminal_string(const char* name) {
+    char* capability = tigetstr(name);
+    if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) return {};
+    std::string text;
+    for (const char* c = capability; *c; ++c) {
+        if (c[0] == '$' && c[1] == '<') {
+            while (*c && *c != '>') ++c;
+            if (!*c) break;
+            continue;
+        }
+        text.push_back(*c);
+    }
+    return text;
 }
 
 class TerminalBackend : public Backend {
@@ -146,6 +165,7 @@ void TerminalBackend::start_curses() {
     mode.c_lflag |= ISIG;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
     def_prog_mode();
+    set_emergency_reset("\x18" + terminal_string("sgr0") + terminal_string("cnorm") + terminal_string("rmcup"));
     set_up_colours();
     active_ = true;
     shown_.valid = false;
@@ -187,11 +207,12 @@ void TerminalBackend::draw_cell(int row, int col, const Cell& cell) {
             break;
         }
         case ColourMode::kMono:
-            // The monochrome display: a light background is reverse video, blue is underline.
-            if (bg != 0) attrs |= A_REVERSE;
-            else if ((fg & 7) == 1) attrs |= A_UNDERLINE;
+            // A background lighter than the text is reverse video; blue on black underlines,
+            // as on the monochrome adapter; the same colour twice shows nothing.
+            if (kLuminance[bg] > kLuminance[fg & 7]) attrs |= A_REVERSE;
+            else if ((fg & 7) == 1 && bg == 0) attrs |= A_UNDERLINE;
             if (fg & 8) attrs |= A_BOLD;
-            hidden = bg == 0 && (fg & 7) == 0;
+            hidden = (fg & 7) == bg && (fg & 8) == 0;
             break;
     }
     const unsigned char ch = cell.ch;
@@ -300,33 +321,7 @@ std::string TerminalBackend::dos_date() {
     return text;
 }
 
-std::unique_ptr<ByteSink> TerminalBackend::open_printer(int port) {
-    const char* setting = std::getenv(port == 2 ? "VELMORA_LPT2" : "VELMORA_LPT1");
-    const std::string target = setting ? setting : "";
-    if (target.empty()) return open_append_sink(port == 2 ? "LPT2.PRN" : "LPT1.PRN");
-    if (target[0] != '|') return open_append_sink(target);
-    // The command's own output would write over the screen: it goes to /dev/null, and a
-    // failure shows through its exit status.
-    std::fflush(stdout);
-    const int saved_out = ::dup(STDOUT_FILENO);
-    const int saved_err = ::dup(STDERR_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-        ::dup2(null, STDOUT_FILENO);
-        ::dup2(null, STDERR_FILENO);
-        ::close(null);
-    }
-    std::unique_ptr<ByteSink> sink = open_command_sink(target.substr(1));
-    if (saved_out >= 0) {
-        ::dup2(saved_out, STDOUT_FILENO);
-        ::close(saved_out);
-    }
-    if (saved_err >= 0) {
-        ::dup2(saved_err, STDERR_FILENO);
-        ::close(saved_err);
-    }
-    return sink;
-}
+std::unique_ptr<ByteSink> TerminalBackend::open_printer(int port) { return open_printer_port(port); }
 
 std::string TerminalBackend::start_program(const std::string& host_path) {
     const std::string how = start_command_for(host_path);

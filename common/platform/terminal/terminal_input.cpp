@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "common/platform/control.h"
 
@@ -28,6 +29,8 @@ struct SignalState {
     volatile sig_atomic_t quit = 0;
     volatile sig_atomic_t resized = 0;
     bool installed = false;
+    char reset[128] = "\x18\x1b[0m\x1b[?25h";  // replaced by the terminal's own strings
+    std::size_t reset_length = 11;
     struct sigaction previous[NSIG] = {};
 };
 SignalState signals;
@@ -39,11 +42,11 @@ void wake() {
     (void)ignored;
 }
 
-// Only async-signal-safe calls: cancel a half-written sequence, reset attributes, show the
-// cursor, start a fresh line, and put the shell's terminal mode back.
+// Only async-signal-safe calls: write the prepared reset (leave the full-screen mode, plain
+// attributes, cursor shown), start a fresh line, and put the shell's terminal mode back.
 void emergency_restore() {
-    static const char reset[] = "\x18\x1b[0m\x1b[?25h\r\n";
-    const ssize_t ignored = ::write(STDOUT_FILENO, reset, sizeof reset - 1);
+    ssize_t ignored = ::write(STDOUT_FILENO, signals.reset, signals.reset_length);
+    ignored = ::write(STDOUT_FILENO, "\r\n", 2);
     (void)ignored;
     ::tcsetattr(signals.tty_fd, TCSANOW, &signals.shell_mode);
 }
@@ -115,6 +118,13 @@ void remove_terminal_signals() {
     for (int s : kCrashSignals) ::sigaction(s, &signals.previous[s], nullptr);
     ::sigaction(SIGWINCH, &signals.previous[SIGWINCH], nullptr);
     signals.installed = false;
+}
+
+void set_emergency_reset(const std::string& bytes) {
+    const std::size_t length = std::min(bytes.size(), sizeof signals.reset);
+    signals.reset_length = 0;  // a signal meanwhile writes nothing rather than half a string
+    std::memcpy(signals.reset, bytes.data(), length);
+    signals.reset_length = length;
 }
 
 int pending_quit_signal() { return signals.quit; }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "common/platform/keys.h"
 #include "common/platform/terminal/key_decoder.h"
@@ -20,6 +21,8 @@ constexpr int kEscapeDelayMs = 30;
 // Installs the handlers. shell_mode is put back by the crash handlers, which cannot run
 // ncurses; they also write a reset of the terminal's attributes and cursor.
 void install_terminal_signals(int tty_fd, const termios& shell_mode);
+// The bytes that reset the terminal from a crash handler (at most 128).
+void set_emergency_reset(const std::string& bytes);
 // Puts the handlers that were there before back (before exec and at the end).
 void remove_terminal_signals();
 // The quit signal that arrived (SIGINT, SIGTERM, SIGHUP, SIGQUIT), or 0.

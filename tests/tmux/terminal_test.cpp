@@ -3,7 +3,10 @@
 // deadline passes. A small shell script in the pane runs the program and then shows the
 // terminal's mode, so the restore after the end can be checked.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <cstdio>
@@ -53,8 +56,8 @@ public:
                    "#!/bin/sh\n"
                    "cd " + quoted(dir.path()) + "\n"
                    "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8\n"
-                   "trap 'echo interrupted' INT\n" +
-                       quoted(VELMORA_PRINT_PATH) + "\n"
+                   "trap 'echo interrupted' INT\n"
+                   "sh -c 'echo $$ > velmorap.pid; exec \"$0\"' " + quoted(VELMORA_PRINT_PATH) + "\n"
                    "echo \"velmorap-status=$?\"\n"
                    "stty -a\n"
                    "echo shell-is-back\n");
@@ -156,6 +159,9 @@ TEST_F(TerminalProgram, TitleThenMenuAndF9ChangesTheOutputDevice) {
     pane_->send("F9");
     const std::string after = pane_->wait_for("SCREEN");
     EXPECT_EQ(after.find("PRINTER"), std::string::npos) << after;
+    // Esc and a digit within the escape delay stand for a function key: Esc 9 is F9.
+    pane_->send("Escape 9");
+    pane_->wait_for("DISK with codes");
 }
 
 TEST_F(TerminalProgram, AltLetterTypesItsStoredTextAndStopEndsTheProgram) {
@@ -191,6 +197,28 @@ TEST_F(TerminalProgram, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     pane_->send("C-c");
     const std::string end = pane_->wait_for("velmorap-status=130", true);
     EXPECT_NE(end.find("interrupted"), std::string::npos) << end;
+    expect_terminal_restored(*pane_);
+}
+
+TEST_F(TerminalProgram, CrashSignalStillRestoresTheTerminal) {
+    start_at_menu();
+    const int pid = std::atoi(read_file(dir_.file("velmorap.pid")).c_str());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGSEGV);
+    // 139 (killed by SIGSEGV), or 1 when the sanitizer's handler reports the crash.
+    const std::string after = pane_->wait_for("velmorap-status=", true);
+    EXPECT_EQ(after.find("velmorap-status=0"), std::string::npos) << after;
+    expect_terminal_restored(*pane_);
+}
+
+TEST_F(TerminalProgram, ReturnToAddModifyStartsVelmoraExeInPlaceOfTheProgram) {
+    write_file(dir_.file("VELMORA.EXE"), "#!/bin/sh\necho add-modify-runs\nexit 7\n");
+    ::chmod(dir_.file("VELMORA.EXE").c_str(), 0755);
+    start_at_menu();
+    pane_->send("R Enter");
+    // The started program's status is the status of the run.
+    const std::string after = pane_->wait_for("velmorap-status=7", true);
+    EXPECT_NE(after.find("add-modify-runs"), std::string::npos) << after;
     expect_terminal_restored(*pane_);
 }
 

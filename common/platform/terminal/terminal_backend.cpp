@@ -59,13 +59,20 @@ struct Shown {
     bool valid = false;
 };
 
-// A stand-in for glyphs a terminal without UTF-8 cannot show.
+// Stand-ins for glyphs a terminal without UTF-8 cannot show: code point range, character.
+struct AsciiGlyph {
+    char32_t first, last;
+    wchar_t shown;
+};
+constexpr AsciiGlyph kAsciiGlyphs[] = {
+    {0x2500, 0x2500, L'-'}, {0x2550, 0x2550, L'-'}, {0x2502, 0x2502, L'|'},
+    {0x2551, 0x2551, L'|'}, {0x2501, 0x257F, L'+'}, {0x2580, 0x259F, L'#'},  // lines, corners, blocks
+};
+
 wchar_t ascii_glyph(char32_t cp) {
     if (cp < 0x80) return static_cast<wchar_t>(cp);
-    if (cp == 0x2500 || cp == 0x2550) return L'-';
-    if (cp == 0x2502 || cp == 0x2551) return L'|';
-    if (cp > 0x2500 && cp < 0x2580) return L'+';
-    if (cp >= 0x2580 && cp < 0x25A0) return L'#';
+    for (const AsciiGlyph& g : kAsciiGlyphs)
+        if (cp >= g.first && cp <= g.last) return g.shown;
     return L'?';
 }
 
@@ -132,7 +139,8 @@ void restore_at_exit() {
 
 TerminalBackend::TerminalBackend() {
     ::tcgetattr(STDIN_FILENO, &shell_mode_);
-    std::setlocale(LC_ALL, "");
+    // Only the character type: numbers in reports must keep their C form.
+    std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     // Our handlers go in first, so that ncurses keeps its hands off these signals.
     install_terminal_signals(STDIN_FILENO, shell_mode_);

@@ -236,8 +236,8 @@ std::string code_chars(const std::array<int, 7>& group) {
     return out;
 }
 
-// Each test line is followed by CR LF, a line of CR LF, and an empty line.
-std::string test_block(const std::string& text) { return text + "\r\n\r\n" + "\r\n\r\n" + "\r\n"; }
+// After each test line (which ends in CR LF): its line end, a line of CR LF, an empty line.
+std::string test_block(const std::string& text) { return text + "\r\n" + "\r\n\r\n" + "\r\n"; }
 
 void test_printer() {
     const OptionSettings& s = form.s;

@@ -180,6 +180,18 @@ void draw_screen2(const std::vector<FormField>& fields) {
     set_colour(7, 0);
 }
 
+// The number in a field's text: blanks are skipped and reading stops at the first other
+// character that is not a digit, so "1 5" is 15, "12.7" is 12 and no digits give 0.
+int field_number(const std::string& text) {
+    int value = 0;
+    for (char c : text) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9' || value > 9999) break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 // Edits the fields from number `index` on until one is left with F1 holding a valid value.
 void edit_fields(const std::vector<FormField>& fields, int index) {
     const int count = static_cast<int>(fields.size());
@@ -188,7 +200,7 @@ void edit_fields(const std::vector<FormField>& fields, int index) {
         const std::string initial = f.number ? std::to_string(*f.number) : *f.text;
         const std::string edited = ask_field(f.row, f.col, fit_width(initial, static_cast<std::size_t>(f.width)));
         if (f.number) {
-            const int value = integer_value(edited);
+            const int value = field_number(edited);
             if (value < f.min || value > f.max) {
                 beep();
                 continue;  // the same field again, whatever key ended the edit

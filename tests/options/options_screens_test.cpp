@@ -86,6 +86,11 @@ TEST(OptionsScreens, OutOfRangeBeepsAndValidNumberIsShownAgainFromColumn35) {
     const RigRun text = run_screens(dir.path(), "{Tab}ab{Enter}");
     EXPECT_EQ(text.last().beeps, 0);
     EXPECT_EQ(text.last().text(3, 35, 4), " 0  ");
+    // Reading stops at the first character that is not a digit or a blank.
+    const RigRun point = run_screens(dir.path(), "{F1}{Tab}1.7{Enter}{Tab}1 5{Enter}");
+    EXPECT_EQ(point.last().beeps, 0);
+    EXPECT_EQ(point.last().text(3, 35, 5), " 1 7 ") << "the number is shown again over the field";
+    EXPECT_EQ(point.last().text(5, 35, 5), " 15  ");
 }
 
 TEST(OptionsScreens, TabAndShiftTabWrapAroundScreenOne) {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr auto kDeadline = std::chrono::seconds(20);
 
-std::string quoted(const std::string& s) {
+std::string shell_quoted(const std::string& s) {
     std::string out = "'";
     for (char c : s) {
         if (c == '\'') out += "'\\''";
@@ -50,20 +50,20 @@ bool tmux_missing() { return std::system("command -v tmux >/dev/null 2>&1") != 0
 class TmuxPane {
 public:
     explicit TmuxPane(const ScratchDir& dir) {
-        static int counter = 0;
-        socket_ = "velmora-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        // The server's socket lives in the scratch directory and goes with it.
+        socket_ = dir.file("tmux.socket");
         write_file(dir.file("tmux.conf"), "set -g remain-on-exit on\nset -g history-limit 2000\n");
         write_file(dir.file("run.sh"),
                    "#!/bin/sh\n"
-                   "cd " + quoted(dir.path()) + "\n"
+                   "cd " + shell_quoted(dir.path()) + "\n"
                    "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8\n"
                    "trap 'echo interrupted' INT\n"
-                   "sh -c 'echo $$ > velmorap.pid; exec \"$0\"' " + quoted(VELMORA_PRINT_PATH) + "\n"
+                   "sh -c 'echo $$ > velmorap.pid; exec \"$0\"' " + shell_quoted(VELMORA_PRINT_PATH) + "\n"
                    "echo \"velmorap-status=$?\"\n"
                    "stty -a\n"
                    "echo shell-is-back\n");
         ::unsetenv("TMUX");
-        tmux("-f " + quoted(dir.file("tmux.conf")) + " new-session -d -x 100 -y 30 sh " + quoted(dir.file("run.sh")));
+        tmux("-f " + shell_quoted(dir.file("tmux.conf")) + " new-session -d -x 100 -y 30 sh " + shell_quoted(dir.file("run.sh")));
     }
     ~TmuxPane() { tmux("kill-server"); }
 
@@ -94,7 +94,7 @@ public:
     }
 
 private:
-    std::string tmux(const std::string& args) { return run_command("tmux -u -L " + socket_ + " " + args); }
+    std::string tmux(const std::string& args) { return run_command("tmux -u -S " + shell_quoted(socket_) + " " + args); }
 
     std::string socket_;
 };

@@ -8,8 +8,10 @@
 namespace velmora {
 
 std::uint8_t Screen::attribute(int fg, int bg) {
+    // Only a foreground of 16 or more blinks; backgrounds are the eight dark colours, as in
+    // the text mode's colour statement, so a background of 8-15 never turns blinking on.
     const int blink = fg >= 16 ? 0x80 : 0;
-    return static_cast<std::uint8_t>(blink | ((bg & 15) << 4) | (fg & 15));
+    return static_cast<std::uint8_t>(blink | ((bg & 7) << 4) | (fg & 15));
 }
 
 void Screen::set_colour(int fg, int bg) {

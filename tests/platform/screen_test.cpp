@@ -145,6 +145,7 @@ TEST(ScreenGrid, AttributeByteHoldsBlinkBackgroundAndForeground) {
     EXPECT_EQ(Screen::attribute(7, 0), 0x07);
     EXPECT_EQ(Screen::attribute(15, 1), 0x1F);
     EXPECT_EQ(Screen::attribute(16 + 14, 1), 0x9E);
+    EXPECT_EQ(Screen::attribute(0, 15), 0x70);  // a bright background does not blink
     Screen s;
     s.clear();
     s.set_colour(16 + 4, 7);

@@ -236,8 +236,9 @@ TEST(OptionsScreens, UtilitiesMenuComesBackInTheNewColours) {
     EXPECT_EQ(run.last().text(6, 35, 13), "  Utilities  ");
     const AttrScreen menu = read_attr_screens(attrs).back();
     EXPECT_EQ(menu.attr(6, 37), 0x2F);
-    EXPECT_EQ(menu.attr(4, 30), 0xF2);
-    EXPECT_EQ(menu.attr(17, 50), 0xE2) << "the menu field in data colour on the background";
+    // Backgrounds are the eight dark colours: 15 shows as 7 and 14 as 6, without blinking.
+    EXPECT_EQ(menu.attr(4, 30), 0x72);
+    EXPECT_EQ(menu.attr(17, 50), 0x62) << "the menu field being edited: background colour on data colour";
 }
 
 TEST(OptionsScreens, PrintProgramReadsTheAlphaIndexAgainAfterwards) {

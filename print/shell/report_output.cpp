@@ -33,8 +33,9 @@ const std::string kTenBlanks(10, ' ');
 }
 
 void send_code_set(const std::array<int, 7>& codes) {
-    // A first value of 0 or less switches the whole set off.
-    if (codes[0] <= 0) return;
+    // A first value of 0 or less switches the whole set off; the screen and disk without
+    // codes never get control codes.
+    if (codes[0] <= 0 || !device_with_codes()) return;
     std::string bytes;
     for (int code : codes) bytes.push_back(static_cast<char>(code & 0xFF));
     out(bytes);

@@ -8,6 +8,7 @@
 //   f.write(dir);
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     // Adds a message line in the person's next free slot; returns its record number.
     int message(int person, const std::string& text);
 
-    // Raw records for edge cases (gaps, bad codes, reserved bytes).
+    // Raw records for edge cases (gaps, bad codes, reserved bytes). They grow the file with
+    // blank records up to n; a reference stays valid until that file gets another record.
     PersonRecord& person_record(int n);
     MarriageRecord& marriage_record(int n);
     MessageLineRecord& message_record(int n);
@@ -55,10 +57,14 @@ public:
     void write(const std::string& dir, bool with_alpha_index = true) const;
 
 private:
+    // The location record of a place name, made on first use; 0 for an empty name.
+    int place_for(const std::string& name);
+
     std::vector<PersonRecord> persons_;
     std::vector<MarriageRecord> marriages_;
     std::vector<MessageLineRecord> messages_;
     std::vector<LocationRecord> locations_;
+    std::map<std::string, int> place_numbers_;  // first record of each place name
 };
 
 }  // namespace velmora

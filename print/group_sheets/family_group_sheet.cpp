@@ -124,10 +124,13 @@ bool start_group_sheet() {
     }
     if (group_sheet_settings.include_unmarried) return true;
     if (!device_is_screen()) {
-        const int row = cursor_row();
+        const int row = cursor_row(), col = cursor_col();
         print_text(" No spouse or kids              ");
         wait_seconds(3);
-        print_at(row, 1, std::string(78, ' '));
+        // The notice starts at the cursor and can wrap onto the next row: blank the row it
+        // ended on and what it wrote on the row it started on.
+        if (cursor_row() != row && col <= 78) print_at(row, col, std::string(static_cast<std::size_t>(79 - col), ' '));
+        print_at(cursor_row(), 1, std::string(78, ' '));
     }
     return false;
 }

@@ -125,7 +125,8 @@ TEST(FamilyGroupSheet, UnmarriedPersonWithoutTheAnswerGetsNoticeAndNoSheet) {
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "1{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_NE(run.find(" No spouse or kids              "), nullptr);
+    const Screen* notice = find_screen(run, [](const Screen& sc) { return sc.reason == "wait" && shows(sc, " No spouse or kids              "); });
+    ASSERT_NE(notice, nullptr);
     EXPECT_EQ(disk_file(dir), "");
 }
 
@@ -232,8 +233,9 @@ TEST(FamilyGroupSheet, BlanksForUnknownPrintUnderscoresAsAForm) {
     ScratchDir dir;
     write_default_options(dir.path());
     FamilyBuilder f;
-    f.marriage(f.person({.name = "John Smith"}), f.person({.name = "Mary Jones", .sex = 'F'}),
-               {f.person({.name = "Ann Smith", .sex = 'F'})});
+    const int john = f.person({.name = "John Smith"});
+    const int mary = f.person({.name = "Mary Jones", .sex = 'F'});
+    f.marriage(john, mary, {f.person({.name = "Ann Smith", .sex = 'F'})});
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,Y", "1{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
@@ -260,7 +262,7 @@ TEST(FamilyGroupSheet, PageBreakPrintsPersonalMessageAndContinuationHeading) {
     f.marriage(john, mary, kids);
     f.write(dir.path());
     const RigRun run =
-        run_rig("print", dir.path(), sheet_keys('G', 'P', ",,,,,,,,Y,From the Smith archive,,,,,", "1{Enter}{Enter}"));
+        run_rig("print", dir.path(), sheet_keys('G', 'P', ",,,,,,,,Y,From the Smith archive,,,,", "1{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
 
     const std::string blank_line(78, ' ');
@@ -318,7 +320,7 @@ TEST(FamilyGroupSheet, ScreenOutputWaitsForEnterAtBottomRight) {
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'D', ",,,,,,,,,", "1{Enter}{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    const Screen* wait = run.find("Push Enter ");
+    const Screen* wait = find_screen(run, [](const Screen& sc) { return sc.text(25, 65, 11) == "Push Enter "; });
     ASSERT_NE(wait, nullptr);
     EXPECT_EQ(wait->reason, "key");
     EXPECT_EQ(wait->text(25, 65, 11), "Push Enter ");

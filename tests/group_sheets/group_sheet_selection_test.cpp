@@ -44,11 +44,15 @@ TEST(GroupSheetSelection, AnswersAreNumbersUnlessLongerThanTwoWithValueZero) {
         const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", c.selection));
         ASSERT_EQ(run.status, 0) << c.selection << run.stderr_text;
         const std::string out = disk_file(dir);
-        if (c.printed) EXPECT_NE(out.find(c.printed), std::string::npos) << c.selection;
+        if (c.printed) {
+            EXPECT_NE(out.find(c.printed), std::string::npos) << c.selection;
+        }
         EXPECT_EQ(count_of(out, kSheetHeading), c.printed ? 1 : 0) << c.selection;
         const Screen* invalid = run.find("INVALID NUMBER");
         EXPECT_EQ(invalid != nullptr, c.invalid) << c.selection;
-        if (invalid) EXPECT_EQ(invalid->text(invalid->row, 35, 14), "INVALID NUMBER");
+        if (invalid) {
+            EXPECT_EQ(invalid->text(invalid->row, 35, 14), "INVALID NUMBER");
+        }
     }
 }
 
@@ -74,7 +78,8 @@ TEST(GroupSheetSelection, EscDuringPrintAllInterruptsWithNoteOnPrinterOnly) {
         ScratchDir dir;
         write_default_options(dir.path());
         FamilyBuilder f;
-        f.marriage(f.person({.name = "John Smith"}), f.person({.name = "Mary Jones", .sex = 'F'}));
+        const int john = f.person({.name = "John Smith"});
+        f.marriage(john, f.person({.name = "Mary Jones", .sex = 'F'}));
         f.write(dir.path());
         // The first poll finds no key and John's sheet is printed; the second poll takes ESC.
         const RigRun run = run_rig("print", dir.path(), sheet_keys('G', device, ",,,,,,,,,", "A{Enter}{~2:Esc}"));
@@ -162,7 +167,7 @@ TEST(GroupSheetSelection, DescendantsStopBelowTheSeventhGenerationDepthFirst) {
     const std::vector<std::string> expected{"G0", "G1", "G2", "G3", "G4", "G5", "G6", "G7", "H2"};
     EXPECT_EQ(sheet_people(disk_file(dir)), expected);
     // U1 has no marriage: a notice on the screen, below the progress display of U1.
-    const Screen* notice = run.find(" No spouse or kids              ");
+    const Screen* notice = find_screen(run, [](const Screen& sc) { return sc.reason == "wait" && shows(sc, " No spouse or kids              "); });
     ASSERT_NE(notice, nullptr);
     const std::string progress = " " + std::to_string(u1) + " " + pad("U1", 40);
     EXPECT_EQ(notice->text(15, 9, static_cast<int>(progress.size())), progress);
@@ -176,9 +181,9 @@ TEST(GroupSheetSelection, DescendantRunOfAPersonWithoutMarriageShowsWhyAndReturn
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "D{Enter}1{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    const Screen* why = run.find("This person has no spouse or children to print");
+    const Screen* why =
+        find_screen(run, [](const Screen& sc) { return sc.reason == "wait" && shows(sc, "This person has no spouse or children to print"); });
     ASSERT_NE(why, nullptr);
-    EXPECT_EQ(why->reason, "wait");
     EXPECT_EQ(disk_file(dir), "");
 }
 

@@ -65,6 +65,20 @@ inline std::string sheet_keys(char kind, char device, const std::string& answers
     return keys + answer_keys(answers) + selection + "S{Enter}";
 }
 
+// The last screen for which pred holds, or null.
+inline const Screen* find_screen(const RigRun& run, const std::function<bool(const Screen&)>& pred) {
+    for (auto it = run.screens.rbegin(); it != run.screens.rend(); ++it)
+        if (pred(*it)) return &*it;
+    return nullptr;
+}
+// True when the screen shows text, also when it wrapped from one row to the next (texts
+// written at the cursor behind a field often do).
+inline bool shows(const Screen& screen, const std::string& text) {
+    std::string rows;
+    for (int r = 1; r <= 25; ++r) rows += screen.text(r, 1, 80);
+    return rows.find(text) != std::string::npos;
+}
+
 inline std::string disk_file(const ScratchDir& dir) { return read_file(dir.file("21DEC88.TXT")); }
 inline std::string printer_file(const ScratchDir& dir) { return read_file(dir.file("LPT1.PRN")); }
 

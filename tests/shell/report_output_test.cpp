@@ -116,9 +116,9 @@ TEST(ReportOutput, MissingIncludedFileIsReportedAndTheNextLinePrinted) {
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', kWithUnmarried, "1{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    const Screen* error = run.find("Error trying to open textfile called: MISSING.TXT");
+    const Screen* error =
+        find_screen(run, [](const Screen& sc) { return sc.reason == "wait" && shows(sc, "Error trying to open textfile called: MISSING.TXT"); });
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->reason, "wait");
     EXPECT_GE(error->beeps, 1);
     EXPECT_EQ(disk_file(dir), crlf("............. Family group sheet .............     12-21-1988") + crlf() +
                                   crlf("         John Smith  #    1") + crlf("    Born: " + kBlankDate) +

@@ -312,6 +312,30 @@ TEST(FamilyGroupSheet, FamilyEndingAt45LinesGetsThreeEmptyLinesAt46APageEnd) {
     }
 }
 
+TEST(FamilyGroupSheet, CodesPointingNowherePrintBlankRecordsOnBothSheets) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    const int john = f.person({.name = "John Smith"});
+    const int mary = f.person({.name = "Mary Jones", .sex = 'F'});
+    const int m = f.marriage(john, mary, {f.person({.name = "Ann Smith", .sex = 'F'})});
+    f.marriage_record(m).set_code_at(MarriageRecord::kWife, encode_record_code(999));            // past the end
+    f.marriage_record(m).set_code_at(MarriageRecord::kChildren, RecordCode{'\x01', '\x01'});     // below record 1
+    f.person_record(john).set_code_at(PersonRecord::kEventPlace[kBirth], encode_record_code(555));
+    f.person_record(john).set_code_at(PersonRecord::kParentsMarriage, encode_record_code(444));
+    f.person_record(john).set_message_line(1, encode_record_code(777));
+    f.write(dir.path());
+    RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "1{Enter}{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(disk_file(dir), kHeading + crlf(" Husband: John Smith  #    1") + crlf("    Born: " + kBlankDate) + crlf() +
+                                  crlf(" Married: " + kBlankDate) + crlf("    Wife:   #     ") +
+                                  crlf("    Born: " + kBlankDate) + kChildrenHeader + crlf("   1    #     ") +
+                                  crlf("      Born: " + kBlankDate) + crlf() + "\f" + crlf());
+    run = run_rig("print", dir.path(), sheet_keys('E', 'B', ",,,,,,,,,", "1{Enter}{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_NE(disk_file(dir).find(crlf("  Father:") + crlf("  Mother:")), std::string::npos);
+}
+
 TEST(FamilyGroupSheet, ScreenOutputWaitsForEnterAtBottomRight) {
     ScratchDir dir;
     write_default_options(dir.path());

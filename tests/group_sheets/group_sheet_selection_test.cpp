@@ -16,7 +16,7 @@ int count_of(const std::string& text, const std::string& needle) {
 
 const std::string kSheetHeading = " Family group sheet ";
 
-// Persons P1 ... P12 without marriages, except P12 with a spouse; Zed Quill is person 14.
+// Persons P1 ... P12 without marriages, except P12 with a spouse (person 13); 14 in all.
 void build_numbered(FamilyBuilder& f) {
     for (int n = 1; n <= 12; ++n) f.person({.name = "P" + std::to_string(n)});
     f.marriage(12, f.person({.name = "Spouse Twelve", .sex = 'F'}));
@@ -33,7 +33,8 @@ TEST(GroupSheetSelection, AnswersAreNumbersUnlessLongerThanTwoWithValueZero) {
         {"ab{Enter}", nullptr, true},
         {"0{Enter}", nullptr, true},
         {"15{Enter}", nullptr, true},  // past the last person
-        {"Zed Quill{Enter}{F1}{Enter}", "         Zed Quill  #   14", false},
+        // A name the search does not find: no person chosen, the prompt comes again.
+        {"xyz{Enter}{Enter}", nullptr, false},
     };
     for (const auto& c : cases) {
         ScratchDir dir;

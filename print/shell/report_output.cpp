@@ -129,6 +129,7 @@ void close_report_output() {
 }
 
 void out(std::string_view text) {
+    if (text.empty()) return;  // an empty view may carry no data pointer at all
     if (output.output_device == 'D' || !output.channel) {
         print_text(text);
         return;

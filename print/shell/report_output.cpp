@@ -33,8 +33,9 @@ const std::string kTenBlanks(10, ' ');
 }
 
 void send_code_set(const std::array<int, 7>& codes) {
-    // A first value of 0 or less switches the whole set off.
-    if (codes[0] <= 0) return;
+    // A first value of 0 or less switches the whole set off; the screen and disk without
+    // codes never get control codes.
+    if (codes[0] <= 0 || !device_with_codes()) return;
     std::string bytes;
     for (int code : codes) bytes.push_back(static_cast<char>(code & 0xFF));
     out(bytes);
@@ -128,6 +129,7 @@ void close_report_output() {
 }
 
 void out(std::string_view text) {
+    if (text.empty()) return;  // an empty view may carry no data pointer at all
     if (output.output_device == 'D' || !output.channel) {
         print_text(text);
         return;

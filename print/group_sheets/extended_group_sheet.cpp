@@ -1,0 +1,180 @@
+// The extended family group sheet: every event line of husband and wife with its place,
+// their parents, ruled lines between the blocks, and on request full data for each child
+// with the child's own marriages and spouses. Lines are counted in blocks.
+#include "common/data/data_files.h"
+#include "common/options/options.h"
+#include "common/text/text_format.h"
+#include "print/group_sheets/group_sheet_layouts.h"
+#include "print/group_sheets/group_sheet_settings.h"
+#include "print/group_sheets/sheet_parts.h"
+#include "print/shell/report_output.h"
+
+namespace velmora {
+namespace {
+
+const std::string kDoubleRule(78, '=');
+const std::string kSingleRule(78, '-');
+
+// The labelled events of a block, each printed only when its label is set.
+struct LabelledEvent {
+    int event;
+    int label;
+};
+constexpr LabelledEvent kAfterBirth[] = {{kBaptized, kOthr1}};
+constexpr LabelledEvent kAfterDeath[] = {{kBuried, kOthr2}, {kOther, kOthr3}};
+
+std::string event_text(const std::string& date, const PlaceSet& places, int e) {
+    return date + full_place_part(places.place_name[static_cast<std::size_t>(e)], places.place_check[static_cast<std::size_t>(e)]);
+}
+
+PlaceSet places_of(const PersonView& v) { return {v.place_name, v.place_check}; }
+
+// Event lines of a person: birth, labelled events, death, labelled events, bottom line.
+// `indent` goes before each labelled and bottom line; the fixed labels come with it.
+void write_events(const std::array<std::string, 6>& date, const PlaceSet& places, const std::string& ref,
+                  const std::string& occupation, const std::string& born, const std::string& died,
+                  const std::string& indent) {
+    auto labelled = [&](const LabelledEvent& le) {
+        if (!label_set(le.label)) return;
+        write_uncounted(indent + field_label(le.label) + " " + event_text(date[static_cast<std::size_t>(le.event)], places, le.event));
+        ++output.line_count;
+    };
+    write_uncounted(born + event_text(date[kBirth], places, kBirth));
+    for (const LabelledEvent& le : kAfterBirth) labelled(le);
+    write_uncounted(died + event_text(date[kDeath], places, kDeath));
+    for (const LabelledEvent& le : kAfterDeath) labelled(le);
+    if (label_set(kOthr4) || label_set(kOthr5)) {
+        write_uncounted(indent + field_label(kOthr4) + " " + ref + "     " + field_label(kOthr5) + " " + occupation);
+        ++output.line_count;
+    }
+}
+
+void write_view_events(const PersonView& v) {
+    write_events(v.date, places_of(v), v.ref_field, v.occupation, "    Born: ", "    Died: ", "");
+}
+
+std::string trimmed_name_line(const std::string& lead, const PersonRecord& person) {
+    return lead + rtrim(person.name()) + code_and_ref_part(person.code_number(), person.ref_field());
+}
+
+void write_parent_lines(RecordCode parents) {
+    if (parents.blank()) {
+        write_uncounted("  Father:");
+        write_uncounted("  Mother:");
+        return;
+    }
+    const MarriageRecord marriage = read_marriage(decode_record_code(parents));
+    const RecordCode partners[2] = {marriage.husband(), marriage.wife()};
+    const char* leads[2] = {"  Father:", "  Mother:"};
+    for (int i = 0; i < 2; ++i) {
+        // A missing partner prints the label alone.
+        if (partners[i].blank()) write_uncounted(leads[i]);
+        else write_uncounted(trimmed_name_line(std::string(leads[i]) + " ", read_person(decode_record_code(partners[i]))));
+    }
+}
+
+void write_messages_with_return(const PersonView& v, bool page_check_after) {
+    if (group_sheet_settings.message_mode == 0) return;
+    write_adult_messages(v);
+    if (page_check_after) check_page(9);
+    if (options.EXTRA == 1 && device_with_codes()) out("\r");
+}
+
+void write_child_marriages(const PersonRecord& child) {
+    for (int k = 1; k <= 8; ++k) {
+        if (child.marriage(k).blank()) continue;
+        check_page(0);
+        const MarriageRecord marriage = read_marriage(decode_record_code(child.marriage(k)));
+        const RecordCode spouse_code = child.sex() == 'M' ? marriage.wife() : marriage.husband();
+        const PersonRecord spouse = read_person(decode_record_code(spouse_code));
+        MarriageView places;
+        load_marriage_places(places, marriage);
+        write_uncounted("   Married: " + marriage.marriage_date() + " in: " + places.place_name[1] +
+                        (group_sheet_settings.print_check_values ? places.place_check[1] : std::string()));
+        write_uncounted(trimmed_name_line("    Spouse: ", spouse));
+        output.line_count += 2;
+    }
+}
+
+void write_child(int i, RecordCode code) {
+    const bool all = group_sheet_settings.all_child_data;
+    check_page(all ? 10 : 4);
+    const PersonRecord child = read_person(decode_record_code(code));
+    output.line_count += 4;
+    const std::string sex(1, child.sex());
+    const std::string lead = !all ? "  " + number_text(i) + " "
+                                  : " " + sex + (i < 10 ? "  Child" : " Child") + number_text(i);
+    write_name_line(lead, child.name(), child.code_number(), child.ref_field(), false);
+    load_extra_places(extra_places, child);
+    std::array<std::string, 6> date;
+    for (int e = 1; e <= 5; ++e) date[static_cast<std::size_t>(e)] = child.date(e);
+    if (!all) {
+        write_uncounted("   " + sex + "  Born: " + event_text(date[kBirth], extra_places, kBirth));
+        write_uncounted("      Died: " + event_text(date[kDeath], extra_places, kDeath));
+    } else {
+        write_events(date, extra_places, child.ref_field(), child.occupation(), "      Born: ", "      Died: ", "  ");
+        write_child_marriages(child);
+    }
+    if (child_messages_wanted(child)) write_child_messages(child);
+}
+
+void write_children() {
+    const auto& children = marriage_view.children;
+    for (int i = 1; i <= 24 && !children[static_cast<std::size_t>(i)].blank(); ++i) {
+        write_child(i, children[static_cast<std::size_t>(i)]);
+        const bool more = i + 1 <= 24 && !children[static_cast<std::size_t>(i + 1)].blank();
+        write_uncounted(more ? kSingleRule : kDoubleRule);
+    }
+}
+
+// The marriage in marriage_view with the spouse in spouse_view, then its children.
+void write_marriage() {
+    const MarriageView& m = marriage_view;
+    write_name_line(person_view.sex != "F" ? "    Wife: " : " Husband: ", spouse_view.name, spouse_view.code_number,
+                    spouse_view.ref_field, false);
+    output.line_count += 9;
+    write_uncounted(" Married: " + m.marriage_date + full_place_part(m.place_name[1], m.place_check[1]));
+    if (!is_blank(m.second_date) || !is_blank(m.place_name[2]))
+        write_uncounted(field_label(kOthrM) + " " + m.second_date + full_place_part(m.place_name[2], m.place_check[2]));
+    write_uncounted(kSingleRule);
+    write_view_events(spouse_view);
+    write_parent_lines(spouse_view.parents_marriage);
+    write_messages_with_return(spouse_view, false);
+    write_uncounted(kDoubleRule);
+    write_children();
+}
+
+}  // namespace
+
+void print_extended_group_sheet() {
+    const GroupSheetSettings& s = group_sheet_settings;
+    if (!start_group_sheet()) return;
+    const bool married = !person_view.marriages[1].blank();
+
+    if (device_with_codes()) send_regular_codes();
+    write_uncounted(std::string(20, ' ') + "      Extended Family group sheet ");
+    if (s.print_date) write_uncounted(today());
+    write_uncounted(kDoubleRule);
+    output.line_count += 2;
+
+    write_name_line(!married ? std::string(9, ' ') : person_view.sex == "F" ? "    Wife: " : " Husband: ", person_view.name,
+                    person_view.code_number, person_view.ref_field, false);
+    output.line_count += 7;
+    write_uncounted(kSingleRule);
+    write_view_events(person_view);
+    write_parent_lines(person_view.parents_marriage);
+    write_messages_with_return(person_view, true);
+    write_uncounted(kDoubleRule);
+
+    if (married) {
+        write_marriage();
+        for (int k = 2; k <= 8 && !person_view.marriages[static_cast<std::size_t>(k)].blank(); ++k) {
+            load_marriage_and_spouse(person_view.marriages[static_cast<std::size_t>(k)]);
+            check_page(11);
+            write_marriage();
+        }
+    }
+    end_of_family();
+}
+
+}  // namespace velmora

@@ -1,0 +1,165 @@
+// The family group sheet: heading, the person's block, then for each marriage the marriage
+// and spouse blocks and the numbered children, with optional message lines and, on request,
+// underscores in place of unknown dates and places as a form to fill in by hand.
+#include "common/data/data_files.h"
+#include "common/options/options.h"
+#include "common/platform/console.h"
+#include "common/text/text_format.h"
+#include "print/group_sheets/group_sheet_layouts.h"
+#include "print/group_sheets/group_sheet_settings.h"
+#include "print/group_sheets/sheet_parts.h"
+#include "print/shell/report_output.h"
+
+namespace velmora {
+namespace {
+
+// Event slots 1-5 with their labels: the baptized, buried and other lines carry the user's
+// labels Othr1-Othr3; birth and death have fixed ones.
+struct EventLine {
+    int event;
+    int label;  // -1: fixed label below
+    const char* fixed_label;
+};
+constexpr EventLine kEventLines[] = {
+    {kBaptized, kOthr1, nullptr},
+    {kDeath, -1, "    Died: "},
+    {kBuried, kOthr2, nullptr},
+    {kOther, kOthr3, nullptr},
+};
+
+void underscore_if_blank(std::string& text) {
+    if (is_blank(text)) text.assign(text.size(), '_');
+}
+
+// Blank dates and places become underscores (for the labelled events only when the label
+// is set), so the printed sheet is a form to complete by hand.
+void fill_blanks(PersonView& v) {
+    for (int e = 1; e <= 5; ++e) {
+        const bool labelled = e == kBaptized || e == kBuried || e == kOther;
+        const int label = e == kBaptized ? kOthr1 : e == kBuried ? kOthr2 : kOthr3;
+        if (labelled && !label_set(label)) continue;
+        underscore_if_blank(v.date[static_cast<std::size_t>(e)]);
+        underscore_if_blank(v.place_name[static_cast<std::size_t>(e)]);
+    }
+    if (label_set(kOthr4)) underscore_if_blank(v.ref_field);
+    if (label_set(kOthr5)) underscore_if_blank(v.occupation);
+    if (options.CHECK == 1 && group_sheet_settings.print_check_values)
+        for (int e = 1; e <= 5; ++e) underscore_if_blank(v.place_check[static_cast<std::size_t>(e)]);
+}
+
+void fill_blanks(MarriageView& m) {
+    underscore_if_blank(m.marriage_date);
+    underscore_if_blank(m.place_name[1]);
+    if (options.CHECK == 1) underscore_if_blank(m.place_check[1]);
+}
+
+std::string event_place(const PersonView& v, int e) {
+    return place_part(v.place_name[static_cast<std::size_t>(e)], v.place_check[static_cast<std::size_t>(e)]);
+}
+
+void write_person_block(PersonView& v, const std::string& label) {
+    if (group_sheet_settings.blanks_for_unknown) fill_blanks(v);
+    write_name_line(label, v.name, v.code_number, v.ref_field);
+    out_line("    Born: " + v.date[kBirth] + event_place(v, kBirth));
+    for (const EventLine& line : kEventLines) {
+        const auto e = static_cast<std::size_t>(line.event);
+        if (is_blank(v.date[e]) && is_blank(v.place_name[e])) continue;
+        out_line((line.fixed_label ? std::string(line.fixed_label) : field_label(line.label) + " ") + v.date[e] +
+                 event_place(v, line.event));
+    }
+    if (is_blank(v.ref_field) && is_blank(v.occupation)) return;
+    std::string bottom;
+    if (!is_blank(v.ref_field)) bottom = field_label(kOthr4) + " " + v.ref_field + "    ";
+    if (!is_blank(v.occupation)) bottom += field_label(kOthr5) + " " + v.occupation;
+    out_line(bottom);
+}
+
+void write_marriage_block() {
+    MarriageView& m = marriage_view;
+    if (group_sheet_settings.blanks_for_unknown) fill_blanks(m);
+    out_line();
+    out_line(" Married: " + m.marriage_date + place_part(m.place_name[1], m.place_check[1]));
+    if (!is_blank(m.second_date) || !is_blank(m.place_name[2]))
+        out_line(field_label(kOthrM) + " " + m.second_date + place_part(m.place_name[2], m.place_check[2]));
+}
+
+void write_child(int slot, RecordCode code) {
+    check_page(3);
+    const PersonRecord child = read_person(decode_record_code(code));
+    std::string birth = child.date(kBirth), death = child.date(kDeath);
+    if (group_sheet_settings.blanks_for_unknown) {
+        underscore_if_blank(birth);
+        underscore_if_blank(death);
+    }
+    write_name_line("  " + number_text(slot) + " ", child.name(), child.code_number(), child.ref_field());
+    out_line("   " + std::string(1, child.sex()) + "  Born: " + birth + (is_blank(death) ? "" : "      Died: " + death));
+    if (child_messages_wanted(child)) write_child_messages(child);
+    out_line();
+}
+
+// Marriage, spouse and children of the marriage now in marriage_view and spouse_view.
+void write_marriage() {
+    const GroupSheetSettings& s = group_sheet_settings;
+    write_marriage_block();
+    write_person_block(spouse_view, person_view.sex != "F" ? "    Wife: " : " Husband: ");
+    check_page(2);
+    if (s.message_mode != 0) write_adult_messages(spouse_view);
+    out_line();
+    out_line("Children ");
+    out_line();
+    // A blank slot is skipped; the children keep their slot numbers.
+    for (int i = 1; i <= 24; ++i)
+        if (!marriage_view.children[static_cast<std::size_t>(i)].blank())
+            write_child(i, marriage_view.children[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace
+
+bool start_group_sheet() {
+    const PersonRecord& record = data.person_buffer;
+    load_person_view(person_view, record);
+    if (!person_view.marriages[1].blank()) {
+        load_marriage_and_spouse(person_view.marriages[1]);
+        return true;
+    }
+    if (group_sheet_settings.include_unmarried) return true;
+    if (!device_is_screen()) {
+        const int row = cursor_row(), col = cursor_col();
+        print_text(" No spouse or kids              ");
+        wait_seconds(3);
+        // The notice starts at the cursor and can wrap onto the next row: blank the row it
+        // ended on and what it wrote on the row it started on.
+        if (cursor_row() != row && col <= 78) print_at(row, col, std::string(static_cast<std::size_t>(79 - col), ' '));
+        print_at(cursor_row(), 1, std::string(78, ' '));
+    }
+    return false;
+}
+
+void print_group_sheet() {
+    const GroupSheetSettings& s = group_sheet_settings;
+    if (!start_group_sheet()) return;
+    const bool married = !person_view.marriages[1].blank();
+
+    if (device_with_codes()) send_regular_codes();
+    out_line(std::string(13, '.') + " Family group sheet " + std::string(13, '.') +
+             (s.print_date ? "     " + today() : std::string()));
+    out_line();
+
+    write_person_block(person_view, !married ? std::string(9, ' ') : person_view.sex == "F" ? "    Wife: " : " Husband: ");
+    if (s.message_mode != 0) {
+        write_adult_messages(person_view);
+        check_page(9);
+    }
+    if (married) {
+        write_marriage();
+        // Further marriages in slot order; the first blank slot ends the list.
+        for (int k = 2; k <= 8 && !person_view.marriages[static_cast<std::size_t>(k)].blank(); ++k) {
+            load_marriage_and_spouse(person_view.marriages[static_cast<std::size_t>(k)]);
+            check_page(9);
+            write_marriage();
+        }
+    }
+    end_of_family();
+}
+
+}  // namespace velmora

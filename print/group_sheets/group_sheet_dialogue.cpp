@@ -1,0 +1,122 @@
+// The question screen of the group sheets: title, the yes/no questions with the previous
+// answers as defaults, and the four-line personal message printed at the foot of each page.
+#include <string>
+
+#include "common/options/field_editor.h"
+#include "common/options/options.h"
+#include "common/platform/console.h"
+#include "common/text/text_format.h"
+#include "print/group_sheets/group_sheet_settings.h"
+#include "print/shell/report_output.h"
+
+namespace velmora {
+
+GroupSheetSettings group_sheet_settings;
+
+namespace {
+
+bool is_yes(const std::string& a) { return a == "Y" || a == "y"; }
+bool is_no(const std::string& a) { return a == "N" || a == "n"; }
+
+// Shows a question at (row, text_col), edits its stored answer at (row, answer_col) and
+// keeps the edited answer as the next default.
+const std::string& ask(int row, int text_col, const std::string& text, int answer_col, std::string& stored) {
+    print_at(row, text_col, text);
+    stored = ask_field(row, answer_col, stored);
+    return stored;
+}
+
+// A question answered Y or N, and whether an unlisted answer counts as yes.
+struct FlagQuestion {
+    int row, text_col, answer_col;
+    const char* text;
+    std::string GroupSheetAnswers::*answer;
+    bool GroupSheetSettings::*flag;
+    bool on_unless_no;  // true: on unless "N"/"n"; false: on only for "Y"/"y"
+};
+
+const FlagQuestion kUnmarriedQuestion{8, 1, 58, " Print group sheets for persons with NO spouse?  Y or N  ",
+                                      &GroupSheetAnswers::unmarried, &GroupSheetSettings::include_unmarried, false};
+const FlagQuestion kDateQuestion{9, 2, 50, "Do you want today's date on each page?  Y or N", &GroupSheetAnswers::date,
+                                 &GroupSheetSettings::print_date, true};
+const FlagQuestion kPersonalQuestion{11, 1, 65, " Do you want your personal message added to each page?  Y or N ",
+                                     &GroupSheetAnswers::personal, &GroupSheetSettings::personal_message, false};
+const FlagQuestion kBlanksQuestion{12, 1, 68, " Do you want blanks printed for unknown dates and places?  Y or N ",
+                                   &GroupSheetAnswers::blanks, &GroupSheetSettings::blanks_for_unknown, false};
+
+void ask_flag(const FlagQuestion& q, const std::string& text) {
+    GroupSheetSettings& s = group_sheet_settings;
+    const std::string& a = ask(q.row, q.text_col, text, q.answer_col, s.answers.*q.answer);
+    s.*q.flag = q.on_unless_no ? !is_no(a) : is_yes(a);
+}
+void ask_flag(const FlagQuestion& q) { ask_flag(q, q.text); }
+
+void ask_message_questions() {
+    GroupSheetSettings& s = group_sheet_settings;
+    const std::string& m = ask(4, 1, " Print message lines?   A=all  N=none  *=only *  ", 50, s.answers.messages);
+    if (m == "A" || m == "a" || is_yes(m)) s.message_mode = 1;
+    else if (m == "*") s.message_mode = 2;
+    else {
+        // No message lines for anybody: the children's question is not asked.
+        s.message_mode = 0;
+        s.child_message_mode = 0;
+        return;
+    }
+    const std::string& c =
+        ask(5, 1, " Print message lines for CHILDREN also?  Y=yes  N=No  +=only if no spouse  ", 76, s.answers.child_messages);
+    s.child_message_mode = is_yes(c) ? 1 : c == "+" ? 2 : 0;
+}
+
+void enter_personal_message() {
+    GroupSheetSettings& s = group_sheet_settings;
+    print_at(16, 2, "Type your 4 line personal message - push enter at end of each line.");
+    if (s.personal_lines[0].empty()) s.personal_lines.fill(std::string(78, ' '));
+    for (int k = 0; k < 4; ++k) {
+        print_at(17 + k, 2, s.personal_lines[static_cast<std::size_t>(k)]);
+        s.personal_lines[static_cast<std::size_t>(k)] = ask_field(17 + k, 2, s.personal_lines[static_cast<std::size_t>(k)]);
+    }
+    output.page_length -= 5;  // room for the message at the foot of each page
+    wait_seconds(1);
+    for (int row = 16; row <= 20; ++row) print_at(row, 1, std::string(78, ' '));
+}
+
+}  // namespace
+
+void ask_group_sheet_questions() {
+    GroupSheetSettings& s = group_sheet_settings;
+    clear_screen();
+    print_at(1, 1, std::string(20, ' ') +
+                       (s.sheet_kind == 'E' ? "PRINT EXTENDED FAMILY GROUP SHEETS" : "     PRINT FAMILY GROUP SHEETS"));
+    ask_flag({3, 1, 54, " Do you want a FORM FEED after each family?  Y or N  ", &GroupSheetAnswers::form_feed,
+              &GroupSheetSettings::form_feed_each_family, true});
+    ask_message_questions();
+    ask_flag({6, 1, 58, " Do you want each person's CODE number printed?  Y or N  ", &GroupSheetAnswers::code_numbers,
+              &GroupSheetSettings::print_code_numbers, true});
+    const std::string label = fit_width(options.field_labels[kOthr4], 9);
+    s.print_ref_after_name = false;
+    if (!is_blank(label)) {
+        ask_flag({7, 1, 45, "", &GroupSheetAnswers::ref_after_name, &GroupSheetSettings::print_ref_after_name, false},
+                 " Print " + label + " field after name?  Y or N  ");
+    }
+    ask_flag(kUnmarriedQuestion);
+    ask_flag(kDateQuestion);
+    ask_flag({10, 2, 48, "", &GroupSheetAnswers::check_values, &GroupSheetSettings::print_check_values, false},
+             std::string("Do you want to print ") + '\xFB' + " field values?  Y or N  ");
+    ask_flag(kPersonalQuestion);
+    if (s.personal_message) enter_personal_message();
+    output.page_message_on = s.personal_message;
+    output.page_message = s.personal_lines;
+
+    s.blanks_for_unknown = false;
+    s.all_child_data = false;
+    if (s.sheet_kind == 'E') {
+        std::string& a = s.answers.child_data;
+        ask(12, 1, " Print ALL data for children?  Y or N ", 40, a);
+        a = upper(a);  // kept in capitals
+        s.all_child_data = a == "Y";
+    } else {
+        ask_flag(kBlanksQuestion);
+    }
+}
+
+}  // namespace velmora

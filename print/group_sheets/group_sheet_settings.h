@@ -1,0 +1,38 @@
+// The answers of the group-sheet dialogue, read by both sheet layouts. They live until the
+// program ends: each answer string is offered as the default of its question next time.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace velmora {
+
+// The one-character answers as the user last typed them.
+struct GroupSheetAnswers {
+    std::string form_feed = "Y", messages = "A", child_messages = "N", code_numbers = "Y", ref_after_name = "N",
+                unmarried = "N", date = "Y", check_values = "N", personal = "N", blanks = "N", child_data = "N";
+};
+
+struct GroupSheetSettings {
+    char sheet_kind = 'G';  // G family group sheet, E extended family group sheet
+    bool form_feed_each_family = true;
+    int message_mode = 1;        // husband and wife: 0 none, 1 all, 2 only starred lines
+    int child_message_mode = 0;  // children: 0 none, 1 yes, 2 only for a child without marriage
+    bool print_code_numbers = true;
+    bool print_ref_after_name = false;
+    bool include_unmarried = false;
+    bool print_date = true;
+    bool print_check_values = false;
+    bool personal_message = false;
+    std::array<std::string, 4> personal_lines;  // 78 characters each once entered
+    bool blanks_for_unknown = false;            // family group sheet only
+    bool all_child_data = false;                // extended sheet only
+    GroupSheetAnswers answers;
+};
+
+extern GroupSheetSettings group_sheet_settings;
+
+// Clears the screen and asks the questions of the run (and the personal message).
+void ask_group_sheet_questions();
+
+}  // namespace velmora

@@ -1,0 +1,192 @@
+// Who gets a sheet: the number-or-name answer, print all with ESC, and the descendant walk
+// with its limits (20 children of one marriage, 30 of one person, seven generations).
+#include <gtest/gtest.h>
+
+#include "tests/group_sheets/sheet_test_support.h"
+#include "tools/make_demo/family_builder.h"
+
+namespace velmora::test {
+namespace {
+
+int count_of(const std::string& text, const std::string& needle) {
+    int n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+const std::string kSheetHeading = " Family group sheet ";
+
+// Persons P1 ... P12 without marriages, except P12 with a spouse (person 13); 14 in all.
+void build_numbered(FamilyBuilder& f) {
+    for (int n = 1; n <= 12; ++n) f.person({.name = "P" + std::to_string(n)});
+    f.marriage(12, f.person({.name = "Spouse Twelve", .sex = 'F'}));
+    f.person({.name = "Zed Quill"});
+}
+
+TEST(GroupSheetSelection, AnswersAreNumbersUnlessLongerThanTwoWithValueZero) {
+    const struct {
+        const char* selection;
+        const char* printed;  // name line of the sheet, or null for none
+        bool invalid;
+    } cases[] = {
+        {"12ab{Enter}{Enter}", " Husband: P12  #   12", false},
+        {"ab{Enter}", nullptr, true},
+        {"0{Enter}", nullptr, true},
+        {"15{Enter}", nullptr, true},  // past the last person
+        // A name the search does not find: no person chosen, the prompt comes again.
+        {"xyz{Enter}{Enter}", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        write_default_options(dir.path());
+        FamilyBuilder f;
+        build_numbered(f);
+        f.write(dir.path());
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", c.selection));
+        ASSERT_EQ(run.status, 0) << c.selection << run.stderr_text;
+        const std::string out = disk_file(dir);
+        if (c.printed) {
+            EXPECT_NE(out.find(c.printed), std::string::npos) << c.selection;
+        }
+        EXPECT_EQ(count_of(out, kSheetHeading), c.printed ? 1 : 0) << c.selection;
+        const Screen* invalid = run.find("INVALID NUMBER");
+        EXPECT_EQ(invalid != nullptr, c.invalid) << c.selection;
+        if (invalid) {
+            EXPECT_EQ(invalid->text(invalid->row, 35, 14), "INVALID NUMBER");
+        }
+    }
+}
+
+TEST(GroupSheetSelection, PrintAllGivesEveryMarriedPersonASheetInRecordOrder) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    build_numbered(f);
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "A{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const std::string out = disk_file(dir);
+    // The couple gets one sheet under each spouse; unmarried persons none.
+    EXPECT_EQ(count_of(out, kSheetHeading), 2);
+    const std::size_t husband = out.find(" Husband: P12  #   12"), wife = out.find("    Wife: Spouse Twelve  #   13\r\n    Born");
+    EXPECT_NE(husband, std::string::npos);
+    EXPECT_NE(wife, std::string::npos);
+    EXPECT_LT(husband, wife);
+}
+
+TEST(GroupSheetSelection, EscDuringPrintAllInterruptsWithNoteOnPrinterOnly) {
+    for (char device : {'P', 'B'}) {
+        ScratchDir dir;
+        write_default_options(dir.path());
+        FamilyBuilder f;
+        const int john = f.person({.name = "John Smith"});
+        f.marriage(john, f.person({.name = "Mary Jones", .sex = 'F'}));
+        f.write(dir.path());
+        // The first poll finds no key and John's sheet is printed; the second poll takes ESC.
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', device, ",,,,,,,,,", "A{Enter}{~2:Esc}"));
+        ASSERT_EQ(run.status, 0) << device << run.stderr_text;
+        EXPECT_EQ(run.last().text(24, 30, 14), "end of program");
+        if (device == 'P') {
+            const std::string out = printer_file(dir);
+            EXPECT_EQ(count_of(out, kSheetHeading), 1);
+            const std::string note = "\r\n - Printout interrupted -\r\n\f";
+            ASSERT_GE(out.size(), note.size());
+            EXPECT_EQ(out.substr(out.size() - note.size()), note);
+        } else {
+            EXPECT_EQ(count_of(disk_file(dir), kSheetHeading), 1);
+            EXPECT_FALSE(exists(dir.file("LPT1.PRN")));
+        }
+    }
+}
+
+// Sheets of a descendant run in the order printed: the first person's name of each sheet.
+std::vector<std::string> sheet_people(const std::string& out) {
+    std::vector<std::string> names;
+    for (std::size_t at = out.find(kSheetHeading); at != std::string::npos; at = out.find(kSheetHeading, at + 1)) {
+        const std::size_t line = out.find("\r\n\r\n", at) + 4;
+        std::string name = out.substr(line, out.find("  #", line) - line);
+        if (const std::size_t colon = name.find(": "); colon != std::string::npos) name.erase(0, colon + 2);
+        names.push_back(name.substr(name.find_first_not_of(' ')));
+    }
+    return names;
+}
+
+TEST(GroupSheetSelection, DescendantsTakeTwentyChildrenOfAMarriageAndThirtyInAll) {
+    const struct {
+        std::vector<int> children_per_marriage;
+        int expected_children;
+    } cases[] = {
+        {{24}, 20},
+        {{20, 20}, 30},
+        {{8, 9}, 17},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        write_default_options(dir.path());
+        FamilyBuilder f;
+        const int root = f.person({.name = "Root"});
+        std::vector<std::string> expected{"Root"};
+        for (std::size_t m = 0; m < c.children_per_marriage.size(); ++m) {
+            std::vector<int> kids;
+            for (int k = 1; k <= c.children_per_marriage[m]; ++k) {
+                const std::string name = std::string(1, static_cast<char>('A' + m)) + std::to_string(k);
+                kids.push_back(f.person({.name = name}));
+                if (k <= 20 && static_cast<int>(expected.size()) <= c.expected_children)
+                    expected.push_back(name);
+            }
+            f.marriage(root, f.person({.name = "Wife " + std::to_string(m + 1), .sex = 'F'}), kids);
+        }
+        f.write(dir.path());
+        // Sheets for persons without a spouse too, so that every collected child shows.
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", "D{Enter}1{Enter}"));
+        ASSERT_EQ(run.status, 0) << run.stderr_text;
+        EXPECT_EQ(sheet_people(disk_file(dir)), expected);
+    }
+}
+
+TEST(GroupSheetSelection, DescendantsStopBelowTheSeventhGenerationDepthFirst) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    // G0 -> G1 -> ... -> G9, each married; G1's second child H2 (married) comes after G2
+    // and all of G2's line; G0's second child U1 has no marriage.
+    std::vector<int> line;
+    for (int g = 0; g <= 9; ++g) line.push_back(f.person({.name = "G" + std::to_string(g)}));
+    const int h2 = f.person({.name = "H2"});
+    const int u1 = f.person({.name = "U1"});
+    for (int g = 0; g < 9; ++g) {
+        std::vector<int> kids{line[static_cast<std::size_t>(g + 1)]};
+        if (g == 0) kids.push_back(u1);
+        if (g == 1) kids.push_back(h2);
+        f.marriage(line[static_cast<std::size_t>(g)], f.person({.name = "W" + std::to_string(g), .sex = 'F'}), kids);
+    }
+    f.marriage(h2, f.person({.name = "H2 Wife", .sex = 'F'}));
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "D{Enter}1{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    // G8 is collected below G7 but not visited.
+    const std::vector<std::string> expected{"G0", "G1", "G2", "G3", "G4", "G5", "G6", "G7", "H2"};
+    EXPECT_EQ(sheet_people(disk_file(dir)), expected);
+    // U1 has no marriage: a notice on the screen, below the progress display of U1.
+    const Screen* notice = find_screen(run, [](const Screen& sc) { return sc.reason == "wait" && shows(sc, " No spouse or kids              "); });
+    ASSERT_NE(notice, nullptr);
+    const std::string progress = " " + std::to_string(u1) + " " + pad("U1", 40);
+    EXPECT_EQ(notice->text(15, 9, static_cast<int>(progress.size())), progress);
+}
+
+TEST(GroupSheetSelection, DescendantRunOfAPersonWithoutMarriageShowsWhyAndReturns) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    f.person({.name = "Lone Person"});
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "D{Enter}1{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const Screen* why =
+        find_screen(run, [](const Screen& sc) { return sc.reason == "wait" && shows(sc, "This person has no spouse or children to print"); });
+    ASSERT_NE(why, nullptr);
+    EXPECT_EQ(disk_file(dir), "");
+}
+
+}  // namespace
+}  // namespace velmora::test

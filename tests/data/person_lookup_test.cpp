@@ -2,20 +2,11 @@
 // a small family written to a scratch directory.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "common/data/alpha_index.h"
-#include "common/data/data_files.h"
 #include "common/data/person_lookup.h"
-#include "common/options/options.h"
-#include "common/platform/backend.h"
 #include "common/platform/control.h"
-#include "common/platform/headless_backend.h"
-#include "common/platform/screen.h"
 #include "common/text/text_format.h"
 #include "print/shell/person_choice.h"
-#include "tests/support/rig.h"
-#include "tools/make_demo/family_builder.h"
+#include "tests/data/data_session.h"
 
 namespace velmora::test {
 namespace {
@@ -33,29 +24,11 @@ FamilyBuilder small_family() {
     return f;
 }
 
-// A headless session whose data files are those of the family.
-class Lookup {
+// The name search with the keys it is given; the found number, or -1 when the keys ran out
+// while it waited.
+class Lookup : public DataSession {
 public:
-    Lookup(const FamilyBuilder& family, const std::string& keys) {
-        family.write(dir_.path());
-        HeadlessConfig config;
-        config.keys = parse_key_script(keys);
-        config.screens_file = dir_.file("screens.txt");
-        backend_ = std::make_unique<HeadlessBackend>(std::move(config));
-        install_backend(backend_.get());
-        screen() = velmora::Screen{};
-        options = default_options(false);
-        options.data_path = dir_.path() + "/";
-        open_data_files();
-        load_alpha_index();
-        screen().clear();
-    }
-    ~Lookup() {
-        close_data_files();
-        install_backend(nullptr);
-    }
-
-    // The chosen record number, or -1 when the keys ran out while the search waited.
+    Lookup(const FamilyBuilder& family, const std::string& keys) : DataSession(family, keys) {}
     int find(const std::string& typed) {
         try {
             return find_person_by_name(typed);
@@ -63,13 +36,6 @@ public:
             return -1;
         }
     }
-    static std::string row(int r) { return screen().row_text(r); }
-    std::vector<Screen> screens() const { return read_screens_file(dir_.file("screens.txt")); }
-    bool keys_left() const { return backend_->keys_left(); }
-
-private:
-    ScratchDir dir_;
-    std::unique_ptr<HeadlessBackend> backend_;
 };
 
 std::string candidate_row(int number, const std::string& name, const std::string& birth) {

@@ -5,4 +5,7 @@ namespace velmora {
 
 void run_utilities_program();
 
+// Shows the menu, reads one letter and runs the chosen function; S ends the program.
+void utilities_menu();
+
 }  // namespace velmora

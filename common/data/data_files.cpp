@@ -10,9 +10,9 @@ DataFileState data;
 namespace {
 
 void open_one(RecordFile& file, const char* name, int record_length) {
-    if (!file.open(options.data_path + name, record_length)) {
-        data.open_errors += (data.open_errors.empty() ? "" : ", ") + options.data_path + name;
-    }
+    if (file.open(options.data_path + name, record_length)) return;
+    if (data.open_errors.empty()) data.open_error_reason = file.error();
+    data.open_errors += (data.open_errors.empty() ? "" : " ") + std::string(name);
 }
 
 template <typename Record>
@@ -27,6 +27,7 @@ const Record& read_into(const RecordFile& file, Record& buffer, int n) {
 void open_data_files() {
     close_data_files();
     data.open_errors.clear();
+    data.open_error_reason.clear();
     open_one(data.persons, "FAMLFILE.DT4", PersonRecord::kLength);
     open_one(data.alpha, "ALPHFILE.DT4", AlphaIndexEntry::kLength);
     open_one(data.marriages, "MARRFILE.DT4", MarriageRecord::kLength);

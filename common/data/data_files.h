@@ -24,8 +24,10 @@ struct DataFileState {
     // Each file's record count plus one: the number the next new record would get.
     int person_count = 1, marriage_count = 1, message_count = 1, location_count = 1, alpha_count = 1;
 
-    // Files that could not be opened (for example a data path naming a missing directory).
+    // Names of the files that could not be opened, separated by blanks (for example all five
+    // when the data path names a missing directory), and why the first of them failed.
     std::string open_errors;
+    std::string open_error_reason;
 };
 
 extern DataFileState data;

@@ -41,7 +41,9 @@ void print_count_line(int row, int count, const char* word) {
 
 void show_data_errors() {
     if (data.open_errors.empty()) return;
-    print_at(25, 1, fit_width(" Can not open data files: " + data.open_errors, 79));
+    const std::string where = options.data_path.empty() ? "the current directory" : options.data_path;
+    print_at(24, 1, fit_width(" Data files in " + where + " can not be opened (" + data.open_error_reason + "):", 79));
+    print_at(25, 1, fit_width(" " + data.open_errors, 79));
     wait_seconds(5);
 }
 

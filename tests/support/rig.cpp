@@ -113,6 +113,8 @@ RigRun run_rig(const std::string& program, const std::string& dir, const std::st
     return run;
 }
 
+std::vector<Screen> read_screens_file(const std::string& path) { return parse_screens(read_file(path)); }
+
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream data;

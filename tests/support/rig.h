@@ -45,6 +45,9 @@ struct RigRun {
 RigRun run_rig(const std::string& program, const std::string& dir, const std::string& keys,
                const std::vector<std::string>& extra = {}, const std::string& date = "12-21-1988");
 
+// The screens a --screens file (or a HeadlessConfig screens_file) holds.
+std::vector<Screen> read_screens_file(const std::string& path);
+
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 bool exists(const std::string& path);

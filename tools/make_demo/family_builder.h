@@ -16,17 +16,19 @@
 
 namespace velmora {
 
+// Every member has a default initializer, so designated initializers may leave any out
+// without a missing-initializer warning.
 struct PersonSpec {
-    std::string name;
+    std::string name{};
     char sex = 'M';
-    std::string birth, birth_place, baptized, baptized_place, death, death_place;
-    std::string buried, buried_place, other, other_place;
-    std::string ref, occupation;
-    std::string code_number;  // empty: the record number, right-aligned in 5 characters
+    std::string birth{}, birth_place{}, baptized{}, baptized_place{}, death{}, death_place{};
+    std::string buried{}, buried_place{}, other{}, other_place{};
+    std::string ref{}, occupation{};
+    std::string code_number{};  // empty: the record number, right-aligned in 5 characters
 };
 
 struct MarriageSpec {
-    std::string date, place, second_date, second_place;
+    std::string date{}, place{}, second_date{}, second_place{};
 };
 
 class FamilyBuilder {

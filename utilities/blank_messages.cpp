@@ -76,7 +76,7 @@ void delete_blank_messages() {
     if (upper_char(ask_field(6, 49, " ")[0]) == 'C') return;
     print_at(8, 1, "Please wait");
     if (!data.persons.is_open() || !data.messages.is_open()) {
-        report_stop("The data files could not be opened: " + data.open_errors, "Nothing was changed.");
+        report_stop("These data files could not be opened: " + data.open_errors, "Nothing was changed.");
         return;
     }
     for (int r = 1; r <= data.person_count - 1; ++r) {

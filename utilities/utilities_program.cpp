@@ -42,19 +42,13 @@ const CountLine kCountLines[] = {
     {25, &DataFileState::location_count, "locations"},
 };
 
-void show_data_errors() {
-    if (data.open_errors.empty()) return;
-    print_at(25, 1, fit_width(" Can not open data files: " + data.open_errors, 79));
-    wait_seconds(5);
-}
-
 // Start-up steps 6-8, also run after a copy was saved or restored.
 void reopen_data_and_alt_keys() {
     open_data_files();
     print_at(24, 59, "Reading alt key file");
     load_alt_keys();
     count_records();
-    show_data_errors();
+    show_data_file_errors();
 }
 
 // Start-up steps 5-8, also run after the options screens so the new settings take effect.

@@ -2,6 +2,8 @@
 #include "common/data/data_files.h"
 
 #include "common/options/options.h"
+#include "common/platform/console.h"
+#include "common/text/text_format.h"
 
 namespace velmora {
 
@@ -34,6 +36,14 @@ void open_data_files() {
     open_one(data.messages, "MESSFILE.DT4", MessageLineRecord::kLength);
     open_one(data.locations, "LOCATEFL.DT4", LocationRecord::kLength);
     count_records();
+}
+
+void show_data_file_errors() {
+    if (data.open_errors.empty()) return;
+    const std::string where = options.data_path.empty() ? "the current directory" : options.data_path;
+    print_at(24, 1, fit_width(" Data files in " + where + " can not be opened (" + data.open_error_reason + "):", 79));
+    print_at(25, 1, fit_width(" " + data.open_errors, 79));
+    wait_seconds(5);
 }
 
 void close_data_files() {

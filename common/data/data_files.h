@@ -36,6 +36,9 @@ extern DataFileState data;
 // Files that cannot be opened count as empty and are named in data.open_errors.
 void open_data_files();
 void close_data_files();
+// Shows which data files could not be opened and why (rows 24 and 25, 5 seconds); nothing
+// when all opened.
+void show_data_file_errors();
 void count_records();
 
 // Read record n into the file's buffer and return it (records past the end are blanks).

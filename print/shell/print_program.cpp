@@ -39,13 +39,6 @@ void print_count_line(int row, int count, const char* word) {
     print_at(row, 3, number_text(count - 1) + word);
 }
 
-void show_data_errors() {
-    if (data.open_errors.empty()) return;
-    const std::string where = options.data_path.empty() ? "the current directory" : options.data_path;
-    print_at(24, 1, fit_width(" Data files in " + where + " can not be opened (" + data.open_error_reason + "):", 79));
-    print_at(25, 1, fit_width(" " + data.open_errors, 79));
-    wait_seconds(5);
-}
 
 void draw_banner() {
     set_colour(options.FormB, options.FormF);
@@ -153,7 +146,7 @@ void load_settings_and_data() {
     open_data_files();
     load_alpha_index();
     count_records();
-    show_data_errors();
+    show_data_file_errors();
     if (alpha_keys.too_large) {
         print_line();
         print_line();

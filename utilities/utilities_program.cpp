@@ -6,6 +6,7 @@
 
 #include "common/data/data_files.h"
 #include "common/options/field_editor.h"
+#include "common/options/menu_frame.h"
 #include "common/options/options.h"
 #include "common/options/options_screens.h"
 #include "common/options/title_screen.h"
@@ -30,19 +31,7 @@ const MenuItem kMenuItems[] = {
     {14, "S - Stop"},
 };
 
-struct CountLine {
-    int row;
-    int DataFileState::*count;
-    const char* word;
-};
-const CountLine kCountLines[] = {
-    {22, &DataFileState::person_count, "names in file"},
-    {23, &DataFileState::marriage_count, "marriages"},
-    {24, &DataFileState::message_count, "message lines"},
-    {25, &DataFileState::location_count, "locations"},
-};
-
-// Start-up steps 6-8, also run after a copy was saved or restored.
+// Reopens the data files and reloads the Alt keys and counts; also after a copy was saved or restored.
 void reopen_data_and_alt_keys() {
     open_data_files();
     print_at(24, 59, "Reading alt key file");
@@ -51,30 +40,18 @@ void reopen_data_and_alt_keys() {
     show_data_file_errors();
 }
 
-// Start-up steps 5-8, also run after the options screens so the new settings take effect.
+// Options, data files, Alt keys and counts; also after the options screens, so new settings take effect.
 void load_settings_and_data() {
     load_options();
     reopen_data_and_alt_keys();
-}
-
-void draw_frame() {
-    set_colour(options.FormB, options.FormF);
-    print_at(4, 26, std::string(31, '\xDC'));
-    for (int row = 4; row <= 17; ++row) {
-        print_at(row, 26, "\xFF");
-        print_at(row, 57, "\xFF");
-    }
-    print_at(17, 27, std::string(30, '\xDF'));
-    print_at(4, 33, " VELMORA ");
-    print_at(17, 32, " Choose a letter:   ");
 }
 
 void draw_menu() {
     set_colour(options.FormF, options.FormB);
     set_border(options.FormB);
     clear_screen();
-    for (const CountLine& line : kCountLines) print_at(line.row, 3, number_text(data.*line.count - 1) + line.word);
-    draw_frame();
+    draw_record_counts();
+    draw_menu_frame(4, 17);
     set_colour(options.FormF, options.FormB);
     print_at(6, 35, "  Utilities  ");
     for (const MenuItem& item : kMenuItems) print_at(item.row, 30, item.text);

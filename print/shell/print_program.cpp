@@ -5,6 +5,7 @@
 #include "common/data/alpha_index.h"
 #include "common/data/data_files.h"
 #include "common/options/field_editor.h"
+#include "common/options/menu_frame.h"
 #include "common/options/options.h"
 #include "common/options/options_screens.h"
 #include "common/options/title_screen.h"
@@ -35,33 +36,13 @@ const MenuItem kMenuItems[] = {
 
 const char kDeviceCycle[] = "PDAB";
 
-void print_count_line(int row, int count, const char* word) {
-    print_at(row, 3, number_text(count - 1) + word);
-}
-
-
-void draw_banner() {
-    set_colour(options.FormB, options.FormF);
-    print_at(3, 26, std::string(31, '\xDC'));
-    for (int row = 3; row <= 19; ++row) {
-        print_at(row, 26, "\xFF");
-        print_at(row, 57, "\xFF");
-    }
-    print_at(19, 27, std::string(30, '\xDF'));
-    print_at(3, 33, " VELMORA ");
-    print_at(19, 32, " Choose a letter:   ");
-}
-
 void draw_menu() {
     set_colour(options.FormF, options.FormB);
     set_border(options.FormB);
     clear_screen();
     options.eol_string = eol_for(options.CR_LF);
-    print_count_line(22, data.person_count, "names in file");
-    print_count_line(23, data.marriage_count, "marriages");
-    print_count_line(24, data.message_count, "message lines");
-    print_count_line(25, data.location_count, "locations");
-    draw_banner();
+    draw_record_counts();
+    draw_menu_frame(3, 19);
     set_colour(options.FormF, options.FormB);
     print_at(5, 33, "  Print routines  ");
     for (const MenuItem& item : kMenuItems) print_at(item.row, 30, item.text);

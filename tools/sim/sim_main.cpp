@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/platform/clock.h"
 #include "common/platform/control.h"
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
@@ -31,15 +32,6 @@ int usage(const char* why) {
                  "                   [--date MM-DD-YYYY] [--mono] [--screens FILE] [--attrs FILE]\n",
                  why);
     return 1;
-}
-
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-    return text;
 }
 
 bool valid_date(const std::string& d) {
@@ -63,7 +55,7 @@ int main(int argc, char** argv) {
     const std::string program = argv[1];
     if (program != "print" && program != "utilities") return usage("the program is print or utilities");
 
-    std::string dir = ".", script, date = today();
+    std::string dir = ".", script, date = velmora::system_dos_date();
     velmora::HeadlessConfig config;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];

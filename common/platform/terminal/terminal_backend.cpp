@@ -31,6 +31,8 @@
 #include "common/platform/terminal/terminal_input.h"
 #include "common/platform/terminal_backend.h"
 
+#include "common/platform/clock.h"
+
 // Last, because its macros (border, timeout) would rewrite our declarations.
 #define NCURSES_WIDECHAR 1
 #include <ncurses.h>
@@ -320,14 +322,7 @@ bool TerminalBackend::wait_ms(int ms) {
     return keys_.next_key(ms, [this] { on_resize(); }).has_value();
 }
 
-std::string TerminalBackend::dos_date() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-    return text;
-}
+std::string TerminalBackend::dos_date() { return system_dos_date(); }
 
 std::unique_ptr<ByteSink> TerminalBackend::open_printer(int port) { return open_printer_port(port); }
 

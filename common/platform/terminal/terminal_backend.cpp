@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/platform/backend.h"
+#include "common/platform/clock.h"
 #include "common/platform/control.h"
 #include "common/platform/cp437.h"
 #include "common/platform/program_start.h"
@@ -30,8 +31,6 @@
 #include "common/platform/terminal/printer_ports.h"
 #include "common/platform/terminal/terminal_input.h"
 #include "common/platform/terminal_backend.h"
-
-#include "common/platform/clock.h"
 
 // Last, because its macros (border, timeout) would rewrite our declarations.
 #define NCURSES_WIDECHAR 1

@@ -6,6 +6,7 @@
 
 #include "common/options/field_editor.h"
 #include "common/options/options.h"
+#include "common/platform/console.h"
 #include "common/platform/screen.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/rig.h"
@@ -78,6 +79,19 @@ TEST(FieldEditor, ColoursOfEditingAndFinishedFields) {
     EXPECT_EQ(screen().cell(5, 1).attr, velmora::Screen::attribute(7, 1));   // data on background when finished
     ask_field(25, 1, "A");
     EXPECT_EQ(screen().cell(25, 1).attr, velmora::Screen::attribute(1, 3));  // row 25: background on form
+}
+
+TEST(FieldEditor, CallerColourIsInEffectAgainAfterTheEdit) {
+    // Fixed texts printed after an answer keep the caller's colour; only the field itself
+    // shows the finished-field colours.
+    HeadlessSession session("x{Enter}{A-F10}{Esc}{Enter}");
+    set_colour(3, 1);
+    ask_field(5, 1, " ");
+    EXPECT_EQ(screen().current_attr(), velmora::Screen::attribute(3, 1));
+    set_colour(7, 0);
+    ask_field(25, 1, " ");
+    EXPECT_EQ(screen().current_attr(), velmora::Screen::attribute(7, 0));
+    EXPECT_EQ(screen().cell(25, 1).attr, velmora::Screen::attribute(1, 3));
 }
 
 class AltKeys : public ::testing::Test {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/rig.h"
+#include "tests/utilities/utilities_fixtures.h"
 
 namespace velmora::test {
 namespace {
@@ -58,6 +59,32 @@ TEST(MainMenu, F9CyclesThroughTheFourDevices) {
         const RigRun run = run_rig("print", dir.path(), c.keys);
         EXPECT_EQ(run.last().text(23, c.col, static_cast<int>(std::string(c.text).size())), c.text) << c.keys;
     }
+}
+
+TEST(MainMenu, OutputBlockKeepsTheFormColourWhenRedrawnAfterF9) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    const std::string attrs = dir.file("attrs.txt");
+    const RigRun run = run_rig("print", dir.path(), "{Enter}{F9}", {"--attrs", attrs});
+    EXPECT_EQ(run.last().text(23, 61, 6), "SCREEN");
+    const AttrScreen a = read_attr_screens(attrs).back();
+    const int normal = 0x13;  // form colour 3 on background 1
+    EXPECT_EQ(a.attr(22, 53), normal);
+    EXPECT_EQ(a.attr(23, 61), normal);
+    EXPECT_EQ(a.attr(24, 51), normal);
+    EXPECT_EQ(a.attr(19, 50), 0x71);  // the letter field while edited: background on data
+}
+
+TEST(MainMenu, FirstRunDialogueIsWhiteOnBlackBeforeTheOptionsAreRead) {
+    ScratchDir dir;
+    const std::string attrs = dir.file("attrs.txt");
+    const RigRun run = run_rig("print", dir.path(), "{Enter}", {"--attrs", attrs});
+    EXPECT_EQ(run.status, 3);
+    ASSERT_TRUE(run.last().contains("Creating new options file"));
+    const AttrScreen a = read_attr_screens(attrs).back();
+    EXPECT_EQ(a.attr(1, 28), 0x07);
+    EXPECT_EQ(a.attr(23, 30), 0x07);
+    EXPECT_EQ(a.attr(10, 1), 0x07);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include <chrono>
 
+#include "common/platform/backend.h"
+#include "common/platform/console.h"
 #include "common/platform/control.h"
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
+#include "common/platform/screen.h"
 #include "tests/support/rig.h"
 
 namespace velmora::test {
@@ -65,6 +68,23 @@ TEST(HeadlessBackend, EndlessPollingWithNoKeysLeftStops) {
             for (;;) b.poll_key();
         },
         RunawayPolling);
+}
+
+TEST(HeadlessBackend, FormFeedOnTheScreenIsRecordedAsAClear) {
+    ScratchDir dir;
+    HeadlessConfig config;
+    config.screens_file = dir.file("screens.txt");
+    HeadlessBackend b(std::move(config));
+    install_backend(&b);
+    screen() = velmora::Screen{};
+    print_text("before\fafter");
+    b.finish();
+    install_backend(nullptr);
+    const std::vector<Screen> screens = read_screens_file(dir.file("screens.txt"));
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0].reason, "clear");
+    EXPECT_EQ(screens[0].text(1, 1, 6), "before");
+    EXPECT_EQ(screens[1].text(1, 1, 7), "after  ");
 }
 
 TEST(Rig, ExitStatusTellsHowTheRunEnded) {

@@ -86,7 +86,7 @@ struct Editor {
     }
 
     void insert_blank() {
-        if (field_text.back() != ' ' || pos >= width) {
+        if (pos >= width || field_text.back() != ' ') {
             beep();
             return;
         }

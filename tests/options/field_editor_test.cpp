@@ -34,6 +34,7 @@ const EditCase kEditCases[] = {
     {"ins opens a blank at the cursor", "ABC  ", "{Right}{Ins}x{Enter}", "AxBC ", kExitEnter, 0},
     {"ins on the last position beeps", "AB ", "{Right}{Right}{Ins}{Enter}", "AB ", kExitEnter, 1},
     {"ins on a full field beeps", "ABC", "{Ins}{Enter}", "ABC", kExitEnter, 1},
+    {"ins on a field of no width beeps", "", "{Ins}{Del}{Bksp}x{Enter}", "", kExitEnter, 2},
     {"esc clears", "ABC", "{Esc}{Enter}", "   ", kExitEnter, 0},
     {"second esc restores", "ABC", "{Esc}{Esc}{Enter}", "ABC", kExitEnter, 0},
     {"typing after esc loses the first text", "ABC", "{Esc}x{Esc}{Esc}{Enter}", "x  ", kExitEnter, 0},

@@ -7,6 +7,7 @@
 #include "common/options/options.h"
 #include "common/options/title_screen.h"
 #include "common/platform/console.h"
+#include "common/platform/control.h"
 #include "common/platform/dos_files.h"
 #include "common/text/text_format.h"
 
@@ -129,10 +130,15 @@ OptionSettings parse_options_bytes(const std::string& bytes) {
 void load_options() {
     for (;;) {
         if (file_length(kOptionsFileName) == kOptionsFileSize) {
-            if (auto bytes = read_whole_file(kOptionsFileName); bytes && bytes->size() == kOptionsFileSize) {
+            auto bytes = read_whole_file(kOptionsFileName);
+            if (bytes && bytes->size() == kOptionsFileSize) {
                 options = parse_options_bytes(*bytes);
                 break;
             }
+            // A whole file that cannot be read is not damaged: never replace it by defaults.
+            print_at(25, 1, fit_width(" Can not read the options file " + std::string(kOptionsFileName), 79));
+            wait_seconds(5);
+            throw ProgramEnd{1};
         }
         create_options_file();
     }
@@ -144,6 +150,9 @@ std::string write_options(const OptionSettings& settings, const std::string& pat
     const std::string bytes = options_file_bytes(settings, path_text);
     const std::string target = host_path(kOptionsFileName);
     const std::string temp = target + ".new";
+    // The file is replaced as a whole; one the user made read-only stays as it is.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        return "The options file " + std::string(kOptionsFileName) + " is read-only";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -144,3 +144,21 @@ TEST(MainMenu, AlphaIndexLargerThanAnyRecordNumberIsRefusedWithAMessage) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST(MainMenu, UnreadableOptionsFileIsKeptAndReported) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    ScratchDir dir;
+    write_default_options(dir.path(), "KEEP\\");
+    ::chmod(dir.file("FOPTIONS.DT4").c_str(), 0);
+    const RigRun run = run_rig("print", dir.path(), "{Enter}");
+    ::chmod(dir.file("FOPTIONS.DT4").c_str(), 0644);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.last().contains("Can not read the options file FOPTIONS.DT4"));
+    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")).substr(792, 11), "PathF=KEEP\\");
+}
+
+}  // namespace
+}  // namespace velmora::test

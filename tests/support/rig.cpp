@@ -93,9 +93,11 @@ const Screen* RigRun::find(const std::string& needle) const {
 
 RigRun run_rig(const std::string& program, const std::string& dir, const std::string& keys,
                const std::vector<std::string>& extra, const std::string& date) {
-    const std::string screens = dir + "/.screens.txt";
-    const std::string keys_file = dir + "/.keys.txt";
-    const std::string err = dir + "/.stderr.txt";
+    // The rig's own files live beside the run, so a read-only run directory works too.
+    const ScratchDir own;
+    const std::string screens = own.file("screens.txt");
+    const std::string keys_file = own.file("keys.txt");
+    const std::string err = own.file("stderr.txt");
     write_file(keys_file, keys);
     std::string command = std::string(VELMORA_SIM_PATH) + " " + program + " --dir " + shell_quote(dir) +
                           " --keys-file " + shell_quote(keys_file) + " --date " + date + " --screens " +
@@ -107,9 +109,6 @@ RigRun run_rig(const std::string& program, const std::string& dir, const std::st
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.stderr_text = read_file(err);
     run.screens = parse_screens(read_file(screens));
-    std::remove(screens.c_str());
-    std::remove(keys_file.c_str());
-    std::remove(err.c_str());
     return run;
 }
 

@@ -86,7 +86,7 @@ struct Editor {
     }
 
     void insert_blank() {
-        if (field_text.back() != ' ' || pos >= width) {
+        if (pos >= width || field_text.back() != ' ') {
             beep();
             return;
         }
@@ -185,6 +185,9 @@ struct Editor {
 }  // namespace
 
 void edit_field() {
+    // The editing and finished-field colours belong to the field only: the caller's colour is
+    // put back on exit, so the fixed texts it prints next stay in their own colour.
+    const int caller_fg = screen().foreground(), caller_bg = screen().background();
     Editor editor{field_col, static_cast<int>(field_text.size()), 1, {}};
     field_exit = kExitEnter;
     editor.editing_colour();
@@ -197,6 +200,7 @@ void edit_field() {
     show_cursor(false);
     editor.finished_colour();
     editor.draw_from(1);
+    set_colour(caller_fg, caller_bg);
     field_col = editor.start_col + editor.pos - 1;
 }
 

@@ -5,15 +5,26 @@
 #include "common/platform/screen.h"
 
 namespace velmora {
-
-void locate(int row, int col) { screen().locate(row, col); }
-void print_text(std::string_view cp437) { screen().write(cp437); }
-void print_at(int row, int col, std::string_view cp437) {
-    screen().locate(row, col);
+namespace {
+// A form feed clears the screen like clear_screen, so the back-end hears of it first.
+void write_screen(std::string_view cp437) {
+    for (std::size_t ff; (ff = cp437.find('\f')) != std::string_view::npos; cp437.remove_prefix(ff + 1)) {
+        screen().write(cp437.substr(0, ff));
+        backend().before_clear();
+        screen().put_char('\f');
+    }
     screen().write(cp437);
 }
+}  // namespace
+
+void locate(int row, int col) { screen().locate(row, col); }
+void print_text(std::string_view cp437) { write_screen(cp437); }
+void print_at(int row, int col, std::string_view cp437) {
+    screen().locate(row, col);
+    write_screen(cp437);
+}
 void print_line(std::string_view cp437) {
-    screen().write(cp437);
+    write_screen(cp437);
     screen().put_char('\r');
 }
 void clear_screen() {

@@ -6,6 +6,7 @@
 
 #include "common/options/field_editor.h"
 #include "common/options/options.h"
+#include "common/platform/console.h"
 #include "common/platform/screen.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/rig.h"
@@ -33,6 +34,7 @@ const EditCase kEditCases[] = {
     {"ins opens a blank at the cursor", "ABC  ", "{Right}{Ins}x{Enter}", "AxBC ", kExitEnter, 0},
     {"ins on the last position beeps", "AB ", "{Right}{Right}{Ins}{Enter}", "AB ", kExitEnter, 1},
     {"ins on a full field beeps", "ABC", "{Ins}{Enter}", "ABC", kExitEnter, 1},
+    {"ins on a field of no width beeps", "", "{Ins}{Del}{Bksp}x{Enter}", "", kExitEnter, 2},
     {"esc clears", "ABC", "{Esc}{Enter}", "   ", kExitEnter, 0},
     {"second esc restores", "ABC", "{Esc}{Esc}{Enter}", "ABC", kExitEnter, 0},
     {"typing after esc loses the first text", "ABC", "{Esc}x{Esc}{Esc}{Enter}", "x  ", kExitEnter, 0},
@@ -78,6 +80,19 @@ TEST(FieldEditor, ColoursOfEditingAndFinishedFields) {
     EXPECT_EQ(screen().cell(5, 1).attr, velmora::Screen::attribute(7, 1));   // data on background when finished
     ask_field(25, 1, "A");
     EXPECT_EQ(screen().cell(25, 1).attr, velmora::Screen::attribute(1, 3));  // row 25: background on form
+}
+
+TEST(FieldEditor, CallerColourIsInEffectAgainAfterTheEdit) {
+    // Fixed texts printed after an answer keep the caller's colour; only the field itself
+    // shows the finished-field colours.
+    HeadlessSession session("x{Enter}{A-F10}{Esc}{Enter}");
+    set_colour(3, 1);
+    ask_field(5, 1, " ");
+    EXPECT_EQ(screen().current_attr(), velmora::Screen::attribute(3, 1));
+    set_colour(7, 0);
+    ask_field(25, 1, " ");
+    EXPECT_EQ(screen().current_attr(), velmora::Screen::attribute(7, 0));
+    EXPECT_EQ(screen().cell(25, 1).attr, velmora::Screen::attribute(1, 3));
 }
 
 class AltKeys : public ::testing::Test {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/rig.h"
+#include "tests/utilities/utilities_fixtures.h"
 
 namespace velmora::test {
 namespace {
@@ -58,6 +59,72 @@ TEST(MainMenu, F9CyclesThroughTheFourDevices) {
         const RigRun run = run_rig("print", dir.path(), c.keys);
         EXPECT_EQ(run.last().text(23, c.col, static_cast<int>(std::string(c.text).size())), c.text) << c.keys;
     }
+}
+
+TEST(MainMenu, FirstRunDialogueTellsWhereTheDataFilesGo) {
+    ScratchDir dir;
+    const RigRun run = run_rig("print", dir.path(), "{Enter}");
+    ASSERT_EQ(run.status, 3);
+    const Screen& s = run.last();
+    const char* const rows[] = {
+        "If you have a SINGLE DRIVE computer, be sure your data disk is in,",
+        "then push enter.",
+        "",
+        "",
+        "If you have a 2 DRIVE computer, be sure your data disk is",
+        "in the B: drive, then below type  B:  and push enter.",
+        "",
+        "",
+        "If you have a HARD DISK system, and you started this program from within",
+        "the subdirectory where you want the data files, just push enter.",
+        "If you want the data files in a different subdirectory, type it below.",
+        "If you do type in the name of a subdirectory, end it with a \\",
+        "For example:       C:\\VELMORA\\  ",
+    };
+    EXPECT_EQ(s.text(1, 1, 53), std::string(27, ' ') + "Creating new options file ");
+    for (int i = 0; i < 13; ++i) {
+        const std::string expected = rows[i];
+        EXPECT_EQ(s.text(3 + i, 1, static_cast<int>(expected.size()) + 1), expected + " ") << 3 + i;
+    }
+    EXPECT_EQ(s.text(23, 30, 9), "Path is: ");
+    EXPECT_EQ(s.row, 23);
+    EXPECT_EQ(s.col, 39);
+}
+
+TEST(MainMenu, BannerIsReversedAndTheRestStaysInFormColourAlsoAfterF9) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    const std::string attrs = dir.file("attrs.txt");
+    const RigRun run = run_rig("print", dir.path(), "{Enter}{F9}", {"--attrs", attrs});
+    EXPECT_EQ(run.last().text(23, 61, 6), "SCREEN");
+    const AttrScreen a = read_attr_screens(attrs).back();
+    const int normal = 0x13;    // form colour 3 on background 1
+    const int reversed = 0x31;  // background 1 on form colour 3
+    EXPECT_EQ(a.attr(3, 26), reversed);
+    EXPECT_EQ(a.attr(3, 33), reversed);
+    EXPECT_EQ(a.attr(10, 57), reversed);
+    EXPECT_EQ(a.attr(19, 27), reversed);
+    EXPECT_EQ(a.attr(19, 33), reversed);
+    EXPECT_EQ(a.attr(5, 35), normal);
+    EXPECT_EQ(a.attr(7, 30), normal);
+    EXPECT_EQ(a.attr(10, 40), normal);
+    EXPECT_EQ(a.attr(22, 3), normal);
+    EXPECT_EQ(a.attr(22, 53), normal);
+    EXPECT_EQ(a.attr(23, 61), normal);
+    EXPECT_EQ(a.attr(24, 51), normal);
+    EXPECT_EQ(a.attr(19, 50), 0x71);  // the letter field while edited: background on data
+}
+
+TEST(MainMenu, FirstRunDialogueIsWhiteOnBlackBeforeTheOptionsAreRead) {
+    ScratchDir dir;
+    const std::string attrs = dir.file("attrs.txt");
+    const RigRun run = run_rig("print", dir.path(), "{Enter}", {"--attrs", attrs});
+    EXPECT_EQ(run.status, 3);
+    ASSERT_TRUE(run.last().contains("Creating new options file"));
+    const AttrScreen a = read_attr_screens(attrs).back();
+    EXPECT_EQ(a.attr(1, 28), 0x07);
+    EXPECT_EQ(a.attr(23, 30), 0x07);
+    EXPECT_EQ(a.attr(10, 1), 0x07);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // The test rig's contract: key script syntax, poll keys, screens file and exit status.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "common/platform/backend.h"
+#include "common/platform/console.h"
 #include "common/platform/control.h"
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
+#include "common/platform/screen.h"
 #include "tests/support/rig.h"
 
 namespace velmora::test {
@@ -65,6 +70,23 @@ TEST(HeadlessBackend, EndlessPollingWithNoKeysLeftStops) {
         RunawayPolling);
 }
 
+TEST(HeadlessBackend, FormFeedOnTheScreenIsRecordedAsAClear) {
+    ScratchDir dir;
+    HeadlessConfig config;
+    config.screens_file = dir.file("screens.txt");
+    HeadlessBackend b(std::move(config));
+    install_backend(&b);
+    screen() = velmora::Screen{};
+    print_text("before\fafter");
+    b.finish();
+    install_backend(nullptr);
+    const std::vector<Screen> screens = read_screens_file(dir.file("screens.txt"));
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0].reason, "clear");
+    EXPECT_EQ(screens[0].text(1, 1, 6), "before");
+    EXPECT_EQ(screens[1].text(1, 1, 7), "after  ");
+}
+
 TEST(Rig, ExitStatusTellsHowTheRunEnded) {
     ScratchDir dir;
     write_default_options(dir.path());
@@ -96,6 +118,28 @@ TEST(Rig, ScreensFileRecordsKeysWaitsClearsAndTheEnd) {
     EXPECT_EQ(title->col, 78);
     EXPECT_EQ(title->text(8, 33, 7), "Velmora");
     EXPECT_EQ(title->text(1, 8, 1), "☺");  // character 1 of the tree picture
+}
+
+TEST(Rig, TimedWaitsTakeNoRealTime) {
+    // An alpha index out of step with the person file: one second of "Reading alpha index "
+    // and six seconds of warning, both recorded as waits, neither slept.
+    ScratchDir dir;
+    write_default_options(dir.path());
+    write_file(dir.file("ALPHFILE.DT4"), "SMITHJOHN ");
+    const auto start = std::chrono::steady_clock::now();
+    const RigRun run = run_rig("print", dir.path(), "{Enter}S{Enter}");
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    int waits = 0;
+    bool waited_on_warning = false;
+    for (const Screen& s : run.screens) {
+        waits += s.reason == "wait";
+        waited_on_warning |=
+            s.reason == "wait" && s.contains("You should run the VELMORA program and reconstruct the alpha index");
+    }
+    EXPECT_EQ(waits, 2);
+    EXPECT_TRUE(waited_on_warning);
+    EXPECT_LT(elapsed, std::chrono::seconds(3));
 }
 
 }  // namespace

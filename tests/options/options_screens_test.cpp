@@ -222,6 +222,96 @@ TEST(OptionsScreens, F1OnScreenTwoWritesTheEditedSettingsAndKeepsTheRest) {
     EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), expected);
 }
 
+// Every field of both screens in Tab order, each given a value unlike its default: the keys
+// clear the field, type the value and go on with Tab.
+std::string edit_every_field(const std::vector<std::string>& values) {
+    std::string keys = "{Tab}";
+    for (const std::string& v : values) keys += "{Esc}" + v + "{Tab}";
+    return keys;
+}
+const std::vector<std::string> kScreen1Values = {"12", "13", "2", "6", "L1", "L2", "L3", "L4", "L5abcdefgh", "LM",
+                                                 "0",  "1",  "1", "A:\\"};
+const std::vector<std::string> kScreen2Values = {
+    "1",   "2",   "3",   "4",   "5",   "0",   "2",   "1",   "1",                  // rows 3-11
+    "101", "102", "103", "104", "105", "106", "107",                             // compress
+    "11",  "12",  "13",  "14",  "15",  "16",  "17",                              // regular
+    "1",   "2",   "3",   "4",   "5",   "6",   "7",                               // bold on
+    "131", "132", "133", "134", "135", "136", "137",                             // bold off
+    "1",   "1",   "0",   "42",  "3",   "1,2", "3/4", "5 6"};                     // rows 16-23
+
+TEST(OptionsScreens, EveryFieldOfBothScreensLandsInItsOwnRecord) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    const std::string before = read_file(dir.file("FOPTIONS.DT4"));
+    const std::string keys = edit_every_field(kScreen1Values) + "{F1}" + edit_every_field(kScreen2Values) + "{F1}";
+    const RigRun run = run_screens(dir.path(), keys + "S{Enter}");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(run.last().beeps, 0);
+
+    std::string expected = before;
+    auto set_short = [&](int n, const std::string& line) {
+        expected.replace(static_cast<std::size_t>((n - 1) * 11), 11, line + "\r\n");
+    };
+    set_short(1, "FormF= 12");
+    set_short(2, "FormB=  2");
+    set_short(3, "DataF= 13");
+    set_short(4, "Date =  6");
+    set_short(5, "Clock=  1");
+    const char* const comp[] = {"Comp1=101", "Comp2=102", "Comp3=103", "Comp4=104", "Comp5=105", "Comp6=106", "Comp7=107"};
+    const char* const reg[] = {"Reg1 =11 ", "Reg2 =12 ", "Reg3 =13 ", "Reg4 =14 ", "Reg5 =15 ", "Reg6 =16 ", "Reg7 =17 "};
+    const char* const bold[] = {"Bold1= 1 ", "Bold2= 2 ", "Bold3= 3 ", "Bold4= 4 ", "Bold5= 5 ", "Bold6= 6 ", "Bold7= 7 "};
+    const char* const boff[] = {"Boff1=131", "Boff2=132", "Boff3=133", "Boff4=134", "Boff5=135", "Boff6=136", "Boff7=137"};
+    for (int i = 0; i < 7; ++i) {
+        set_short(6 + i, comp[i]);
+        set_short(13 + i, reg[i]);
+        set_short(20 + i, bold[i]);
+        set_short(27 + i, boff[i]);
+    }
+    set_short(34, "Grfsp= 42");
+    set_short(35, "Pause=  1");
+    set_short(36, "Caplk=  1");
+    set_short(37, "Bo/cm=  1");
+    set_short(38, "Bcksp=  1");
+    set_short(39, "CRw/o=  0");
+    set_short(40, "CR&LF=  3");
+    set_short(41, "Horz =2  ");
+    set_short(42, "Vert =1  ");
+    set_short(43, "Cor. =3  ");
+    set_short(44, "Right=4  ");
+    set_short(45, "Down =5  ");
+    set_short(46, "ShoGN=  0");
+    set_short(47, "80orW=  2");
+    set_short(48, "EXTRA=  1");
+    set_short(49, "CHECK=  0");
+    const char* const labels[] = {"Othr1=L1         ", "Othr2=L2         ", "Othr3=L3         ",
+                                  "Othr4=L4         ", "Othr5=L5abcdefgh ", "OthrM=LM         "};
+    for (int i = 0; i < 6; ++i)
+        expected.replace(static_cast<std::size_t>(594 + 22 * i), 22, labels[i] + std::string("   \r\n"));
+    const char* const longs[] = {"PathF=A:\\", "Init1=1,2", "Init2=3/4", "Init3=5 6"};
+    for (int i = 0; i < 4; ++i) {
+        std::string line = longs[i];
+        line.resize(48, ' ');
+        expected.replace(static_cast<std::size_t>(792 + 66 * i), 66, line + std::string(16, ' ') + "\r\n");
+    }
+    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), expected);
+
+    // The same edits without F1: back in field 1, the screen shows what was typed.
+    const RigRun shown =
+        run_screens(dir.path(), edit_every_field(kScreen1Values) + "{F1}" + edit_every_field(kScreen2Values));
+    const Screen& s = shown.last();
+    EXPECT_EQ(s.row, 3);
+    EXPECT_EQ(s.col, 36);
+    EXPECT_EQ(s.text(3, 1, 43), "ASCII code for vertical  (IBM=179) 1      │");
+    EXPECT_EQ(s.text(9, 1, 37), "Printer is LPT1 or LPT2   (1 or 2) 2 ");
+    EXPECT_EQ(s.text(12, 35, 41), "(101) (102) (103) (104) (105) (106) (107)");
+    EXPECT_EQ(s.text(13, 35, 41), "(11 ) (12 ) (13 ) (14 ) (15 ) (16 ) (17 )");
+    EXPECT_EQ(s.text(14, 35, 41), "(1  ) (2  ) (3  ) (4  ) (5  ) (6  ) (7  )");
+    EXPECT_EQ(s.text(18, 1, 37), "Can it CR w/out LF (0=No 1=Yes)    0 ");
+    EXPECT_EQ(s.text(19, 1, 38), "Graphics spacing - sideways (18)   42 ");
+    EXPECT_EQ(s.text(20, 1, 71), "CR and LF for end of line (0-3)    3    <--- 0=CRLF  1=LFCR  2=CR  3=LF");
+    EXPECT_EQ(s.text(23, 1, 39), "Printer codes - string 3  . . . .  5 6 ");
+}
+
 TEST(OptionsScreens, UtilitiesMenuComesBackInTheNewColours) {
     ScratchDir dir;
     write_default_options(dir.path());

@@ -6,6 +6,7 @@
 
 #include "common/options/field_editor.h"
 #include "common/options/options.h"
+#include "common/platform/dos_files.h"
 #include "common/platform/console.h"
 #include "common/text/text_format.h"
 #include "utilities/utilities_functions.h"
@@ -58,15 +59,22 @@ void pick_printer() {
     print_at(20, 2, "Pick a letter to set up your printer ");
     const char letter = upper_char(ask_field(20, 40, " ")[0]);
     if (letter == ' ') return;
+    // The other settings come from the file as it stands, so a copy restored since the
+    // start (not loaded into memory) is kept; only the printer codes change.
+    OptionSettings stored = options;
+    if (auto bytes = read_whole_file(kOptionsFileName); bytes && bytes->size() == kOptionsFileSize)
+        stored = parse_options_bytes(*bytes);
     // A letter that is not in the table still rewrites the file with the codes as they are.
     if (const PrinterPreset* preset = find_preset(letter)) {
-        options.Comp = preset->comp;
-        options.Reg = preset->reg;
-        options.Bold = preset->bold;
-        options.Boff = preset->boff;
+        for (OptionSettings* s : {&options, &stored}) {
+            s->Comp = preset->comp;
+            s->Reg = preset->reg;
+            s->Bold = preset->bold;
+            s->Boff = preset->boff;
+        }
     }
     print_at(22, 1, " Writing to options file");
-    const std::string error = write_options(options, options.path_text);
+    const std::string error = write_options(stored, stored.path_text);
     if (!error.empty()) {
         print_at(23, 1, fit_width(" " + error, 79));
         wait_seconds(3);

@@ -109,5 +109,21 @@ TEST(PrinterPresets, EnterAloneWritesNothing) {
     EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), before);
 }
 
+TEST(PrinterPresets, KeepTheSettingsOfACopyRestoredInTheSameRun) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    OptionSettings restored = default_options(false);
+    restored.field_labels[kOthr1] = "Taufe:   ";
+    restored.Comp = {1, 0, 0, 0, 0, 0, 0};
+    write_file(dir.file("FOPTIONS.ABC"), options_file_bytes(restored, "D:\\KIN\\"));
+    const RigRun run = run_rig("utilities", dir.path(), "{Enter}R{Enter}abc{Enter}Y{Enter}P{Enter}E{Enter}S{Enter}");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    const std::string after = read_file(dir.file("FOPTIONS.DT4"));
+    ASSERT_EQ(after.size(), 1122u);
+    EXPECT_EQ(after.substr(594, 22), "Othr1=Taufe:        \r\n");
+    EXPECT_EQ(after.substr(792, 14), "PathF=D:\\KIN\\ ");
+    EXPECT_EQ(short_record(after, 6), "Comp1=15 \r\n");
+}
+
 }  // namespace
 }  // namespace velmora::test

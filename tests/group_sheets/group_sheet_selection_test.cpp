@@ -57,6 +57,69 @@ TEST(GroupSheetSelection, AnswersAreNumbersUnlessLongerThanTwoWithValueZero) {
     }
 }
 
+// The one person with the key of "Zed Quill" (record 14) is offered with the final prompt.
+const std::string kQuillCandidate = pad("   14 " + pad("Zed Quill", 40) + " " + std::string(15, ' '), 80);
+const std::string kFinalPrompt = "Push F1 if this is the correct person or F7 to abort search.                ";
+const std::string kQuillSheet = "............. Family group sheet .............     12-21-1988\r\n\r\n"
+                                "         Zed Quill  #   14\r\n    Born: " + std::string(15, ' ') + "\r\n\f\r\n";
+
+const Screen* candidate_screen(const RigRun& run) {
+    return find_screen(run, [](const Screen& sc) { return sc.reason == "key" && sc.text(21, 1, 80) == kQuillCandidate; });
+}
+
+TEST(GroupSheetSelection, NameSearchOffersTheOneMatchAndF1PrintsItsSheet) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    build_numbered(f);
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", "Zed Quill{Enter}{F1}{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const Screen* offer = candidate_screen(run);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->text(23, 1, 76), kFinalPrompt);
+    EXPECT_EQ(offer->row, 23);
+    EXPECT_EQ(offer->col, 78);
+    EXPECT_EQ(disk_file(dir), kQuillSheet);
+}
+
+TEST(GroupSheetSelection, NameSearchAbortedWithF7AsksAgainAndPrintsNothing) {
+    const struct {
+        const char* selection;
+        const char* description;
+    } cases[] = {
+        // The selection prompt comes back: a number typed there prints that person.
+        {"Zed Quill{Enter}{F7}14{Enter}{Enter}", "one person"},
+        // A descendant run whose name search gives 0 clears its prompt and starts the
+        // selection again.
+        {"D{Enter}Zed Quill{Enter}{F7}14{Enter}{Enter}", "descendants"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        write_default_options(dir.path());
+        FamilyBuilder f;
+        build_numbered(f);
+        f.write(dir.path());
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", c.selection));
+        ASSERT_EQ(run.status, 0) << c.description << run.stderr_text;
+        ASSERT_NE(candidate_screen(run), nullptr) << c.description;
+        // The first prompt after the search: row 13 holds only the selection question, the
+        // search rows are blank, and the cursor waits in the answer field.
+        const Screen* again = nullptr;
+        for (std::size_t i = 0; i < run.screens.size() && !again; ++i)
+            if (run.screens[i].text(21, 1, 80) == kQuillCandidate)
+                for (std::size_t j = i + 1; j < run.screens.size() && !again; ++j)
+                    if (run.screens[j].reason == "key" && run.screens[j].row == 13) again = &run.screens[j];
+        ASSERT_NE(again, nullptr) << c.description;
+        EXPECT_EQ(again->col, 33) << c.description;
+        EXPECT_EQ(again->text(13, 1, 80), pad(" Print family group sheet for: ", 80)) << c.description;
+        EXPECT_EQ(again->text(21, 1, 80), std::string(80, ' ')) << c.description;
+        EXPECT_EQ(again->text(23, 1, 80), std::string(80, ' ')) << c.description;
+        // Only the sheet of the number typed afterwards.
+        EXPECT_EQ(disk_file(dir), kQuillSheet) << c.description;
+    }
+}
+
 TEST(GroupSheetSelection, PrintAllGivesEveryMarriedPersonASheetInRecordOrder) {
     ScratchDir dir;
     write_default_options(dir.path());

@@ -162,6 +162,57 @@ TEST(GroupSheetSelection, EscDuringPrintAllInterruptsWithNoteOnPrinterOnly) {
     }
 }
 
+TEST(GroupSheetSelection, EscAddsExactlyTheNoteToThePrinterPortInUseAndNothingElsewhere) {
+    const std::string blank_date(15, ' ');
+    // John's sheet with codes, as printed before the second poll takes ESC.
+    const std::string johns_sheet =
+        kReg + "............. Family group sheet .............     12-21-1988\r\n\r\n" + " Husband: " + kBoldOn +
+        "John Smith" + kBoldOff + "  #    1\r\n" + "    Born: " + blank_date + "\r\n" + "\r\n" + " Married: " +
+        blank_date + "\r\n" + "    Wife: " + kBoldOn + "Mary Jones" + kBoldOff + "  #    2\r\n" + "    Born: " +
+        blank_date + "\r\n" + "\r\nChildren \r\n\r\n" + "\f";
+    const std::string note = "\r\n - Printout interrupted -\r\n\f";
+    const struct {
+        char device;
+        int port_option;  // 80orW
+        const char* selection;
+        const char* file;  // where the sheet goes
+        std::string expected;
+    } cases[] = {
+        {'P', 1, "A{Enter}{~2:Esc}", "LPT1.PRN", johns_sheet + note},
+        {'P', 2, "A{Enter}{~2:Esc}", "LPT2.PRN", johns_sheet + note},
+        {'A', 2, "A{Enter}{~2:Esc}", "21DEC88.TXT", johns_sheet},
+        // The screen: John's page ends with a wait for Enter, then the second poll takes ESC.
+        {'D', 2, "A{Enter}{Enter}{~Esc}", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        write_options(dir.path(), [&](OptionSettings& s) { s.opt_80orW = c.port_option; });
+        FamilyBuilder f;
+        const int john = f.person({.name = "John Smith"});
+        f.marriage(john, f.person({.name = "Mary Jones", .sex = 'F'}));
+        f.write(dir.path());
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', c.device, ",,,,,,,,,", c.selection));
+        const std::string label = std::string(1, c.device) + " 80orW " + std::to_string(c.port_option);
+        ASSERT_EQ(run.status, 0) << label << run.stderr_text;
+        EXPECT_EQ(run.last().text(24, 30, 14), "end of program") << label;
+        if (c.file) {
+            EXPECT_EQ(read_file(dir.file(c.file)), c.expected) << label;
+        } else {
+            // Mary's sheet never reaches the screen.
+            for (const Screen& sc : run.screens) {
+                std::string rows;
+                for (int r = 1; r <= 25; ++r) rows += sc.text(r, 1, 80);
+                EXPECT_LE(count_of(rows, kSheetHeading), 1) << label;
+            }
+        }
+        for (const char* port : {"LPT1.PRN", "LPT2.PRN"}) {
+            if (!c.file || std::string(port) != c.file) {
+                EXPECT_FALSE(exists(dir.file(port))) << label << " " << port;
+            }
+        }
+    }
+}
+
 // Sheets of a descendant run in the order printed: the first person's name of each sheet.
 std::vector<std::string> sheet_people(const std::string& out) {
     std::vector<std::string> names;

@@ -288,6 +288,28 @@ TEST(GroupSheetSelection, DescendantsStopBelowTheSeventhGenerationDepthFirst) {
     EXPECT_EQ(notice->text(15, 9, static_cast<int>(progress.size())), progress);
 }
 
+TEST(GroupSheetSelection, DescendantRunOverCodesPointingNowhereOrBackToItsStartEnds) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    const int john = f.person({.name = "John Smith"});
+    const int ann = f.person({.name = "Ann Smith", .sex = 'F'});
+    // John's children: Ann, a code past the end of the file, and John himself.
+    const int m = f.marriage(john, f.person({.name = "Mary Jones", .sex = 'F'}), {ann, ann, john});
+    f.marriage_record(m).set_code_at(MarriageRecord::kChildren + 2, encode_record_code(999));
+    f.person_record(ann).set_code_at(PersonRecord::kMarriages, encode_record_code(888));
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "D{Enter}1{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    // Seven levels below John, each holding Ann, the missing person (no sheet) and John again.
+    std::vector<std::string> expected{"John Smith"};
+    for (int level = 2; level <= 8; ++level) {
+        expected.push_back("Ann Smith");
+        expected.push_back("John Smith");
+    }
+    EXPECT_EQ(sheet_people(disk_file(dir)), expected);
+}
+
 TEST(GroupSheetSelection, DescendantRunOfAPersonWithoutMarriageShowsWhyAndReturns) {
     ScratchDir dir;
     write_default_options(dir.path());

@@ -411,5 +411,23 @@ TEST(FamilyGroupSheet, ScreenPageBreaksWaitAtBottomRightWithoutContinuationHeadi
     }
 }
 
+TEST(FamilyGroupSheet, ShortSheetOnTheScreenWaitsForEnterBeforeItIsCleared) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    f.person({.name = "Lone Person"});
+    f.write(dir.path());
+    // No form feed after the family: four lines and three empty ones do not fill the page.
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'D', "N,,,,,Y,,,,", "1{Enter}{Enter}{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const Screen* wait = find_screen(run, [](const Screen& sc) { return sc.reason == "key" && sc.contains("Lone Person  #    1"); });
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->text(25, 65, 11), "Push Enter ");
+    // The screen is cleared once read, and the selection comes back.
+    const Screen* again = find_screen(run, [](const Screen& sc) { return sc.reason == "key" && sc.row == 13 && sc.col == 33; });
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->contains("Lone Person"));
+}
+
 }  // namespace
 }  // namespace velmora::test

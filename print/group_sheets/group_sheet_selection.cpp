@@ -152,7 +152,12 @@ void select_group_sheet_persons() {
         read_person(choice.number);
         if (device_is_screen()) clear_screen();
         print_sheet();
-        if (device_is_screen()) clear_screen();
+        if (device_is_screen()) {
+            // A sheet that did not end its screen page would be cleared before anyone could
+            // read it: close that page with its wait for Enter (which clears the screen).
+            if (output.line_count > 0) report_end();
+            else clear_screen();
+        }
     }
 }
 

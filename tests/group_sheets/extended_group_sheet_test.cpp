@@ -119,5 +119,39 @@ TEST(ExtendedGroupSheet, ChildListEndsAtTheFirstBlankSlot) {
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }
 
+TEST(ExtendedGroupSheet, CodesPointingNowherePrintEmptyPersonsWithAllChildData) {
+    ScratchDir dir;
+    write_options(dir.path(), [](OptionSettings& s) {
+        for (int k = kOthr1; k <= kOthr4; ++k) s.field_labels[static_cast<std::size_t>(k)] = std::string(9, ' ');
+        s.field_labels[kOthr5] = std::string(11, ' ');
+    });
+    FamilyBuilder f;
+    const int john = f.person({.name = "John Smith"});
+    const int mary = f.person({.name = "Mary Jones", .sex = 'F'});
+    const int ann = f.person({.name = "Ann Smith", .sex = 'F'});
+    const int m = f.marriage(john, mary, {ann, ann});
+    f.marriage_record(m).set_code_at(MarriageRecord::kChildren + 2, encode_record_code(999));  // child 2 past the end
+    f.person_record(ann).set_code_at(PersonRecord::kMarriages, encode_record_code(888));       // her marriage too
+    // Mary's parents' marriage has neither husband nor wife.
+    const int parents = f.marriage(0, 0);
+    f.person_record(mary).set_code_at(PersonRecord::kParentsMarriage, encode_record_code(parents));
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('E', 'B', ",,,,,,,,Y", "1{Enter}{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const std::string events = crlf("      Born: " + kBlankDate + place()) + crlf("      Died: " + kBlankDate + place());
+    const std::string expected =
+        crlf(kTitle) + crlf("12-21-1988") + crlf(kDouble) + crlf(" Husband: John Smith  #    1") + crlf(kSingle) +
+        crlf("    Born: " + kBlankDate + place()) + crlf("    Died: " + kBlankDate + place()) + crlf("  Father:") +
+        crlf("  Mother:") + crlf(kDouble) + crlf("    Wife: Mary Jones  #    2") + crlf(" Married: " + kBlankDate + place()) +
+        crlf(kSingle) + crlf("    Born: " + kBlankDate + place()) + crlf("    Died: " + kBlankDate + place()) +
+        crlf("  Father:") + crlf("  Mother:") + crlf(kDouble) +
+        // Ann's marriage record is missing: an empty marriage line and an empty spouse.
+        crlf(" F  Child 1 Ann Smith  #    3") + events + crlf("   Married: " + kBlankDate + " in: " + std::string(40, ' ')) +
+        crlf("    Spouse:   #     ") + crlf(kSingle) +
+        // The second child's record is missing: a person of blanks.
+        crlf("    Child 2   #     ") + events + crlf(kDouble) + "\f" + crlf();
+    EXPECT_EQ(disk_file(dir), expected);
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -354,5 +354,80 @@ TEST(FamilyGroupSheet, ScreenOutputWaitsForEnterAtBottomRight) {
     EXPECT_EQ(run.last().text(24, 30, 14), "end of program");
 }
 
+// The row of a screen that starts with text, or 0.
+int row_starting(const Screen& sc, const std::string& text) {
+    for (int r = 1; r <= 25; ++r)
+        if (sc.text(r, 1, static_cast<int>(text.size())) == text) return r;
+    return 0;
+}
+
+TEST(FamilyGroupSheet, ScreenPageBreaksWaitAtBottomRightWithoutContinuationHeading) {
+    const struct {
+        bool from_text_file;
+        const char* first_page_last, *second_page_first;  // lines on either side of the break
+    } cases[] = {
+        // 21 lines a page: the break comes before child 4 (20 lines, more than 21 - 3).
+        {false, "   M  Born: ", "   4  Kid 4  #    5"},
+        // Four lines before the file: its 18th line is the 22nd of the page.
+        {true, "Line 17", "Line 18"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        write_default_options(dir.path());
+        FamilyBuilder f;
+        const int john = f.person({.name = "John Smith"});
+        if (c.from_text_file) {
+            std::string text;
+            for (int n = 1; n <= 30; ++n) text += "Line " + std::to_string(n) + "\r\n";
+            write_file(dir.file("LONG.TXT"), text);
+            f.message(john, "$$LONG.TXT");
+        } else {
+            std::vector<int> kids;
+            for (int k = 1; k <= 10; ++k) kids.push_back(f.person({.name = "Kid " + std::to_string(k)}));
+            f.marriage(john, f.person({.name = "Mary Jones", .sex = 'F'}), kids);
+        }
+        f.write(dir.path());
+        // No form feed after the family; the family's end is a second page end (more than
+        // 21 - 11 lines), then the screen is cleared.
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'D', "N,,,,,Y,,,,", "1{Enter}{Enter}{Enter}{Enter}"));
+        const std::string label = c.from_text_file ? "text file" : "children";
+        ASSERT_EQ(run.status, 0) << label << run.stderr_text;
+        std::vector<const Screen*> waits;
+        for (const Screen& sc : run.screens) {
+            EXPECT_FALSE(sc.contains("(Family of")) << label;
+            if (sc.reason == "key" && sc.text(25, 65, 11) == "Push Enter ") waits.push_back(&sc);
+        }
+        ASSERT_EQ(waits.size(), 2u) << label;
+        EXPECT_EQ(row_starting(*waits[0], c.second_page_first), 0) << label;
+        // The next page goes on where the cursor was, with no heading in between.
+        const int first = row_starting(*waits[1], c.second_page_first);
+        ASSERT_GT(first, 2) << label;
+        const int before = c.from_text_file ? first - 1 : first - 2;
+        EXPECT_EQ(waits[1]->text(before, 1, static_cast<int>(std::string(c.first_page_last).size())), c.first_page_last) << label;
+        // After Enter the prompt is blanked (15 blanks from column 62) before the screen is cleared.
+        const Screen* cleared = find_screen(run, [](const Screen& sc) { return sc.reason == "clear" && (sc.contains("Kid 10") || sc.contains("Line 30")); });
+        ASSERT_NE(cleared, nullptr) << label;
+        EXPECT_EQ(cleared->text(25, 62, 15), std::string(15, ' ')) << label;
+    }
+}
+
+TEST(FamilyGroupSheet, ShortSheetOnTheScreenWaitsForEnterBeforeItIsCleared) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    f.person({.name = "Lone Person"});
+    f.write(dir.path());
+    // No form feed after the family: four lines and three empty ones do not fill the page.
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'D', "N,,,,,Y,,,,", "1{Enter}{Enter}{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const Screen* wait = find_screen(run, [](const Screen& sc) { return sc.reason == "key" && sc.contains("Lone Person  #    1"); });
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->text(25, 65, 11), "Push Enter ");
+    // The screen is cleared once read, and the selection comes back.
+    const Screen* again = find_screen(run, [](const Screen& sc) { return sc.reason == "key" && sc.row == 13 && sc.col == 33; });
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->contains("Lone Person"));
+}
+
 }  // namespace
 }  // namespace velmora::test

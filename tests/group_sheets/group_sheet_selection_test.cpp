@@ -57,6 +57,69 @@ TEST(GroupSheetSelection, AnswersAreNumbersUnlessLongerThanTwoWithValueZero) {
     }
 }
 
+// The one person with the key of "Zed Quill" (record 14) is offered with the final prompt.
+const std::string kQuillCandidate = pad("   14 " + pad("Zed Quill", 40) + " " + std::string(15, ' '), 80);
+const std::string kFinalPrompt = "Push F1 if this is the correct person or F7 to abort search.                ";
+const std::string kQuillSheet = "............. Family group sheet .............     12-21-1988\r\n\r\n"
+                                "         Zed Quill  #   14\r\n    Born: " + std::string(15, ' ') + "\r\n\f\r\n";
+
+const Screen* candidate_screen(const RigRun& run) {
+    return find_screen(run, [](const Screen& sc) { return sc.reason == "key" && sc.text(21, 1, 80) == kQuillCandidate; });
+}
+
+TEST(GroupSheetSelection, NameSearchOffersTheOneMatchAndF1PrintsItsSheet) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    build_numbered(f);
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", "Zed Quill{Enter}{F1}{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const Screen* offer = candidate_screen(run);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->text(23, 1, 76), kFinalPrompt);
+    EXPECT_EQ(offer->row, 23);
+    EXPECT_EQ(offer->col, 78);
+    EXPECT_EQ(disk_file(dir), kQuillSheet);
+}
+
+TEST(GroupSheetSelection, NameSearchAbortedWithF7AsksAgainAndPrintsNothing) {
+    const struct {
+        const char* selection;
+        const char* description;
+    } cases[] = {
+        // The selection prompt comes back: a number typed there prints that person.
+        {"Zed Quill{Enter}{F7}14{Enter}{Enter}", "one person"},
+        // A descendant run whose name search gives 0 clears its prompt and starts the
+        // selection again.
+        {"D{Enter}Zed Quill{Enter}{F7}14{Enter}{Enter}", "descendants"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        write_default_options(dir.path());
+        FamilyBuilder f;
+        build_numbered(f);
+        f.write(dir.path());
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", c.selection));
+        ASSERT_EQ(run.status, 0) << c.description << run.stderr_text;
+        ASSERT_NE(candidate_screen(run), nullptr) << c.description;
+        // The first prompt after the search: row 13 holds only the selection question, the
+        // search rows are blank, and the cursor waits in the answer field.
+        const Screen* again = nullptr;
+        for (std::size_t i = 0; i < run.screens.size() && !again; ++i)
+            if (run.screens[i].text(21, 1, 80) == kQuillCandidate)
+                for (std::size_t j = i + 1; j < run.screens.size() && !again; ++j)
+                    if (run.screens[j].reason == "key" && run.screens[j].row == 13) again = &run.screens[j];
+        ASSERT_NE(again, nullptr) << c.description;
+        EXPECT_EQ(again->col, 33) << c.description;
+        EXPECT_EQ(again->text(13, 1, 80), pad(" Print family group sheet for: ", 80)) << c.description;
+        EXPECT_EQ(again->text(21, 1, 80), std::string(80, ' ')) << c.description;
+        EXPECT_EQ(again->text(23, 1, 80), std::string(80, ' ')) << c.description;
+        // Only the sheet of the number typed afterwards.
+        EXPECT_EQ(disk_file(dir), kQuillSheet) << c.description;
+    }
+}
+
 TEST(GroupSheetSelection, PrintAllGivesEveryMarriedPersonASheetInRecordOrder) {
     ScratchDir dir;
     write_default_options(dir.path());
@@ -95,6 +158,57 @@ TEST(GroupSheetSelection, EscDuringPrintAllInterruptsWithNoteOnPrinterOnly) {
         } else {
             EXPECT_EQ(count_of(disk_file(dir), kSheetHeading), 1);
             EXPECT_FALSE(exists(dir.file("LPT1.PRN")));
+        }
+    }
+}
+
+TEST(GroupSheetSelection, EscAddsExactlyTheNoteToThePrinterPortInUseAndNothingElsewhere) {
+    const std::string blank_date(15, ' ');
+    // John's sheet with codes, as printed before the second poll takes ESC.
+    const std::string johns_sheet =
+        kReg + "............. Family group sheet .............     12-21-1988\r\n\r\n" + " Husband: " + kBoldOn +
+        "John Smith" + kBoldOff + "  #    1\r\n" + "    Born: " + blank_date + "\r\n" + "\r\n" + " Married: " +
+        blank_date + "\r\n" + "    Wife: " + kBoldOn + "Mary Jones" + kBoldOff + "  #    2\r\n" + "    Born: " +
+        blank_date + "\r\n" + "\r\nChildren \r\n\r\n" + "\f";
+    const std::string note = "\r\n - Printout interrupted -\r\n\f";
+    const struct {
+        char device;
+        int port_option;  // 80orW
+        const char* selection;
+        const char* file;  // where the sheet goes
+        std::string expected;
+    } cases[] = {
+        {'P', 1, "A{Enter}{~2:Esc}", "LPT1.PRN", johns_sheet + note},
+        {'P', 2, "A{Enter}{~2:Esc}", "LPT2.PRN", johns_sheet + note},
+        {'A', 2, "A{Enter}{~2:Esc}", "21DEC88.TXT", johns_sheet},
+        // The screen: John's page ends with a wait for Enter, then the second poll takes ESC.
+        {'D', 2, "A{Enter}{Enter}{~Esc}", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        write_options(dir.path(), [&](OptionSettings& s) { s.opt_80orW = c.port_option; });
+        FamilyBuilder f;
+        const int john = f.person({.name = "John Smith"});
+        f.marriage(john, f.person({.name = "Mary Jones", .sex = 'F'}));
+        f.write(dir.path());
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', c.device, ",,,,,,,,,", c.selection));
+        const std::string label = std::string(1, c.device) + " 80orW " + std::to_string(c.port_option);
+        ASSERT_EQ(run.status, 0) << label << run.stderr_text;
+        EXPECT_EQ(run.last().text(24, 30, 14), "end of program") << label;
+        if (c.file) {
+            EXPECT_EQ(read_file(dir.file(c.file)), c.expected) << label;
+        } else {
+            // Mary's sheet never reaches the screen.
+            for (const Screen& sc : run.screens) {
+                std::string rows;
+                for (int r = 1; r <= 25; ++r) rows += sc.text(r, 1, 80);
+                EXPECT_LE(count_of(rows, kSheetHeading), 1) << label;
+            }
+        }
+        for (const char* port : {"LPT1.PRN", "LPT2.PRN"}) {
+            if (!c.file || std::string(port) != c.file) {
+                EXPECT_FALSE(exists(dir.file(port))) << label << " " << port;
+            }
         }
     }
 }
@@ -172,6 +286,28 @@ TEST(GroupSheetSelection, DescendantsStopBelowTheSeventhGenerationDepthFirst) {
     ASSERT_NE(notice, nullptr);
     const std::string progress = " " + std::to_string(u1) + " " + pad("U1", 40);
     EXPECT_EQ(notice->text(15, 9, static_cast<int>(progress.size())), progress);
+}
+
+TEST(GroupSheetSelection, DescendantRunOverCodesPointingNowhereOrBackToItsStartEnds) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    const int john = f.person({.name = "John Smith"});
+    const int ann = f.person({.name = "Ann Smith", .sex = 'F'});
+    // John's children: Ann, a code past the end of the file, and John himself.
+    const int m = f.marriage(john, f.person({.name = "Mary Jones", .sex = 'F'}), {ann, ann, john});
+    f.marriage_record(m).set_code_at(MarriageRecord::kChildren + 2, encode_record_code(999));
+    f.person_record(ann).set_code_at(PersonRecord::kMarriages, encode_record_code(888));
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "D{Enter}1{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    // Seven levels below John, each holding Ann, the missing person (no sheet) and John again.
+    std::vector<std::string> expected{"John Smith"};
+    for (int level = 2; level <= 8; ++level) {
+        expected.push_back("Ann Smith");
+        expected.push_back("John Smith");
+    }
+    EXPECT_EQ(sheet_people(disk_file(dir)), expected);
 }
 
 TEST(GroupSheetSelection, DescendantRunOfAPersonWithoutMarriageShowsWhyAndReturns) {

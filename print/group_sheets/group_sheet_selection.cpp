@@ -81,16 +81,29 @@ void show_progress(int number) {
     finish_group_sheets();
 }
 
+// True when the person is the chosen one or an ancestor of the current level: only
+// damaged data makes someone their own descendant, and following it would print the same
+// family over and over (up to 30 to the seventh power sheets).
+bool on_current_line(const std::array<int, kLastLevel + 1>& line, int level, int number) {
+    for (int l = 1; l < level; ++l)
+        if (line[static_cast<std::size_t>(l)] == number) return true;
+    return false;
+}
+
 // Depth first: each person's sheet, then the descendants of that person's first child
 // before the second child, down to level 8.
-void walk_descendants() {
+void walk_descendants(int chosen) {
+    std::array<int, kLastLevel + 1> line{};  // the person being printed at each level
+    line[1] = chosen;
     int level = kFirstLevel;
     sheet_levels.cursor[static_cast<std::size_t>(level)] = 0;
     for (;;) {
         const auto l = static_cast<std::size_t>(level);
         const RecordCode code = sheet_levels.slots[l][static_cast<std::size_t>(++sheet_levels.cursor[l])];
+        if (!code.blank() && on_current_line(line, level, decode_record_code(code))) continue;
         if (!code.blank()) {
             const int number = decode_record_code(code);
+            line[l] = number;
             read_person(number);
             show_progress(number);
             const std::array<RecordCode, 9> marriages = marriages_of(data.person_buffer);
@@ -128,7 +141,7 @@ bool print_descendant_group_sheets() {
     print_sheet();
     collect_children(kFirstLevel, marriages_of(read_person(choice.number)));
     if (!device_is_screen()) print_at(19, 2, "Push ESC to cancel printing");
-    walk_descendants();
+    walk_descendants(choice.number);
     finish_group_sheets();
 }
 

@@ -301,13 +301,9 @@ TEST(GroupSheetSelection, DescendantRunOverCodesPointingNowhereOrBackToItsStartE
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "D{Enter}1{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    // Seven levels below John, each holding Ann, the missing person (no sheet) and John again.
-    std::vector<std::string> expected{"John Smith"};
-    for (int level = 2; level <= 8; ++level) {
-        expected.push_back("Ann Smith");
-        expected.push_back("John Smith");
-    }
-    EXPECT_EQ(sheet_people(disk_file(dir)), expected);
+    // Ann's marriage and the missing person lead nowhere; John as his own child is not
+    // followed again.
+    EXPECT_EQ(sheet_people(disk_file(dir)), (std::vector<std::string>{"John Smith", "Ann Smith"}));
 }
 
 TEST(GroupSheetSelection, DescendantRunOfAPersonWithoutMarriageShowsWhyAndReturns) {

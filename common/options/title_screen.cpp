@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/options/field_editor.h"
 #include "common/options/options.h"
 #include "common/platform/backend.h"
 #include "common/platform/console.h"
@@ -70,6 +71,16 @@ void show_title() {
     else print_at(11, 36, "Utilities");
     print_at(13, 23, "Documentation is in file VELMORA.DOC");
     set_colour(7, 0);
+}
+
+void show_title_and_wait_for_start() {
+    show_title();
+    if (!file_exists(kOptionsFileName)) print_at(24, 1, "If you have only 1 disk drive, insert data disk now, then");
+    print_at(24, 59, "Push enter to start");
+    field_row = 24;
+    field_col = 78;
+    field_text = " ";
+    edit_field();
 }
 
 void create_options_file() {

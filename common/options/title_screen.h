@@ -10,6 +10,9 @@ enum class ProgramKind { Print, Utilities };
 extern ProgramKind program_kind;
 
 void show_title();
+// The title, the one-drive hint when FOPTIONS.DT4 is missing, and "Push enter to start"
+// with its one-character field; returns when a key ends the field.
+void show_title_and_wait_for_start();
 // Deletes FOPTIONS.DT4 and writes a new one with the defaults and the typed path.
 void create_options_file();
 

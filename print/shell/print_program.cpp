@@ -113,10 +113,7 @@ void startup() {
     output.output_device = 'P';
     output.disk_file_name = default_disk_file_name(backend().dos_date());
     clear_screen();
-    show_title();
-    if (!file_exists(kOptionsFileName)) print_at(24, 1, "If you have only 1 disk drive, insert data disk now, then");
-    print_at(24, 59, "Push enter to start");
-    ask_field(24, 78, " ");
+    show_title_and_wait_for_start();
     load_settings_and_data();
 }
 

@@ -77,10 +77,7 @@ void show_title_and_wait_for_start() {
     show_title();
     if (!file_exists(kOptionsFileName)) print_at(24, 1, "If you have only 1 disk drive, insert data disk now, then");
     print_at(24, 59, "Push enter to start");
-    field_row = 24;
-    field_col = 78;
-    field_text = " ";
-    edit_field();
+    ask_field(24, 78, std::string(1, ' '));
 }
 
 void create_options_file() {

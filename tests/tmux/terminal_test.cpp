@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/rig.h"
+#include "tools/make_demo/family_builder.h"
 
 namespace velmora::test {
 namespace {
@@ -190,6 +191,33 @@ TEST_F(TerminalProgram, EscClearsTheMenuField) {
     pane_->send("S Enter");
     const std::string end = pane_->wait_for("velmorap-status=0", true);
     EXPECT_NE(end.find("end of program"), std::string::npos) << end;
+    expect_terminal_restored(*pane_);
+}
+
+// Esc typed right after the Enter that ends a page's wait is the ESC check of the next
+// person: it cancels the run, rather than lingering until the next "Push Enter" eats it.
+TEST_F(TerminalProgram, EscTypedAfterEnterCancelsAScreenRunOfAllPersons) {
+    FamilyBuilder family;
+    for (int couple = 0; couple < 3; ++couple) {
+        const int husband = family.person({.name = "Adam Smith", .sex = 'M'});
+        const int wife = family.person({.name = "Eve Jones", .sex = 'F'});
+        family.marriage(husband, wife);
+    }
+    family.write(dir_.path());
+    start_at_menu();
+    pane_->send("F9");
+    pane_->wait_for("SCREEN");
+    pane_->send("G Enter");
+    pane_->wait_for("FORM FEED");
+    // The ten questions keep their defaults; each family ends its page with "Push Enter".
+    pane_->send("Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter");
+    pane_->wait_for("Print family group sheet for:");
+    pane_->send("A Enter");
+    pane_->wait_for("Push Enter");
+    pane_->send("Enter Escape");
+    pane_->wait_for("Choose a letter");
+    pane_->send("S Enter");
+    pane_->wait_for("velmorap-status=0", true);
     expect_terminal_restored(*pane_);
 }
 

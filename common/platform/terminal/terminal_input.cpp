@@ -171,10 +171,12 @@ std::optional<Key> KeyReader::next_key(int timeout_ms, const std::function<void(
                 decoder_.timeout();
                 continue;
             }
-            // A timed wait or a blocking read settles the sequence before it returns.
-            if (timeout_ms != 0) wait = wait <= 0 ? escape_left : std::min(wait, escape_left);
+            // Every read settles a begun sequence before it returns, a poll too: an Esc typed
+            // right after Enter must reach the ESC check between persons, not wait there for
+            // the next key read (a "Push Enter" that discards it). It costs a poll at most the
+            // escape delay, once.
+            wait = wait <= 0 ? escape_left : std::min(wait, escape_left);
         }
-        // A poll never waits out the escape delay; the next call finishes the sequence.
         if (wait == 0 && tried) return std::nullopt;
         tried = true;
         read_bytes(wait);

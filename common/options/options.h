@@ -38,6 +38,8 @@ struct OptionSettings {
     std::string data_path;         // path_text without trailing blanks
     std::string eol_string = "\r\n";
     std::string overprint_return = "\r";
+
+    bool operator==(const OptionSettings&) const = default;
 };
 
 enum LabelIndex { kOthr1 = 0, kOthr2, kOthr3, kOthr4, kOthr5, kOthrM };

@@ -2,6 +2,7 @@
 // their key, value form and the setting they hold; reading and writing both walk it.
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "common/options/options.h"
@@ -110,8 +111,11 @@ std::string options_file_bytes(const OptionSettings& settings, const std::string
 
 OptionSettings parse_options_bytes(const std::string& bytes) {
     OptionSettings s;
+    // Three characters can read as more than they can write (4D6 is 4000000): such a value
+    // is held to what three characters hold, so that saving the options keeps what was read.
     for (int r = 0; r < kReadShortRecords; ++r)
-        kShortOptions[r].value(s) = integer_value(std::string_view(bytes).substr(r * kShortLength + 6, 3));
+        kShortOptions[r].value(s) =
+            std::clamp(integer_value(std::string_view(bytes).substr(r * kShortLength + 6, 3)), -99, 999);
     for (int i = 0; i < 6; ++i) {
         const std::string text = bytes.substr(kLabelStart + i * kLabelLength + 6, 11);
         s.field_labels[i] = i == kOthr5 ? text : text.substr(0, 9);

@@ -82,7 +82,7 @@ std::deque<ScriptKey> parse_key_script(std::string_view script) {
             const auto colon = body.find(':');
             if (colon != std::string::npos && colon > 0) {
                 const std::string count = body.substr(0, colon);
-                if (count.find_first_not_of("0123456789") != std::string::npos)
+                if (count.find_first_not_of("0123456789") != std::string::npos || count.size() > 6)
                     throw std::invalid_argument("bad poll count in {~" + body + "}");
                 entry.polls_to_skip = std::max(0, std::stoi(count) - 1);
                 body.erase(0, colon + 1);

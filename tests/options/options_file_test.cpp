@@ -64,6 +64,22 @@ TEST(OptionsFile, ValuesReadWithBlanksAnywhere) {
     EXPECT_EQ(parse_options_bytes(bytes).FormF, 0);
 }
 
+// A value with an exponent reads as more than three characters can hold; it is held to the
+// field's range, so that writing the settings back keeps the value that was read.
+TEST(OptionsFile, ValueBeyondThreeCharactersIsHeldToWhatTheyCanWrite) {
+    std::string bytes = options_file_bytes(default_options(false), "");
+    const struct {
+        const char* stored;
+        int value;
+    } cases[] = {{"4D6", 999}, {"9E9", 999}, {"1E2", 100}, {"-99", -99}};
+    for (const auto& c : cases) {
+        bytes.replace(6, 3, c.stored);
+        const OptionSettings read = parse_options_bytes(bytes);
+        EXPECT_EQ(read.FormF, c.value) << c.stored;
+        EXPECT_EQ(parse_options_bytes(options_file_bytes(read, read.path_text)).FormF, c.value) << c.stored;
+    }
+}
+
 TEST(OptionsFile, DerivedValuesComeFromTheirSettings) {
     struct Case {
         int cr_lf;

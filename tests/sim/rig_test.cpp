@@ -38,6 +38,7 @@ TEST(KeyScript, TildeKeysCarryTheirPollCount) {
 TEST(KeyScript, UnknownNamesAreRejected) {
     EXPECT_THROW(parse_key_script("{Nope}"), std::invalid_argument);
     EXPECT_THROW(parse_key_script("{Enter"), std::invalid_argument);
+    EXPECT_THROW(parse_key_script("{~99999999999:Esc}"), std::invalid_argument);  // not out_of_range
 }
 
 TEST(HeadlessBackend, PlainKeysGoOnlyToBlockingReads) {

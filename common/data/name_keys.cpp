@@ -90,7 +90,8 @@ std::string build_name_key(const std::string& typed) {
     key.replace(5, 5, fit_width(text, 5));
     const Columns name(text);
     const SurnameScan s = scan_surname(name, 5);
-    key.replace(0, 5, s.p > 1 ? name.span(s.p + 1, s.p + 5) : fit_width(text, 5));
+    // Columns past the end of the 40-column name count as blanks.
+    key.replace(0, 5, fit_width(s.p > 1 ? name.span(s.p + 1, std::min(s.p + 5, kNameColumns)) : text, 5));
     return upper(key);
 }
 

@@ -71,6 +71,47 @@ TEST(DemoFamily, HasEveryKindOfMessageLineAndAnUnusedSlot) {
     EXPECT_GT(lines, 66u);  // more than one printed page
 }
 
+// The year at the end of a free-text date ("ABT 1768", "3 MAR 1764"), or 0.
+int year_of(const std::string& date) {
+    const std::string text = rtrim(date);
+    if (text.size() < 4) return 0;
+    const std::string tail = text.substr(text.size() - 4);
+    for (char c : tail)
+        if (c < '0' || c > '9') return 0;
+    return std::stoi(tail);
+}
+
+// Years a and b (0 when unknown) are at least gap apart, a first; unknown years pass.
+bool in_order(int a, int b, int gap) { return a == 0 || b == 0 || b - a >= gap; }
+
+TEST(DemoFamily, LifeEventsComeInAPlausibleOrder) {
+    DataSession session;
+    ASSERT_EQ(write_demo_directory(session.dir().path()), "");
+    session.open();
+    for (int m = 1; m < data.marriage_count; ++m) {
+        const MarriageRecord marriage = read_marriage(m);
+        const int married = year_of(marriage.marriage_date());
+        for (RecordCode partner : {marriage.husband(), marriage.wife()}) {
+            if (partner.blank()) continue;
+            const PersonRecord p = read_person(decode_record_code(partner));
+            const std::string who = rtrim(p.name());
+            const int born = year_of(p.date(kBirth)), died = year_of(p.date(kDeath));
+            EXPECT_TRUE(in_order(born, married, 16)) << who << " married young";
+            EXPECT_TRUE(in_order(married, died, 0)) << who << " married after death";
+            for (int c = 1; c <= 24 && !marriage.child(c).blank(); ++c) {
+                const PersonRecord child = read_person(decode_record_code(marriage.child(c)));
+                const int child_born = year_of(child.date(kBirth));
+                const std::string kid = who + " / " + rtrim(child.name());
+                EXPECT_TRUE(in_order(married, child_born, 0)) << kid << ": born before the marriage";
+                EXPECT_TRUE(in_order(born, child_born, 16)) << kid << ": parent too young";
+                const bool mother = p.sex() == 'F';
+                EXPECT_TRUE(!mother || born == 0 || in_order(child_born, born + 48, 0)) << kid << ": mother too old";
+                EXPECT_TRUE(died == 0 || in_order(child_born, died + 1, 0)) << kid << ": born after the parent died";
+            }
+        }
+    }
+}
+
 TEST(DemoFamily, NameSearchFindsTheThreeCorneliuses) {
     DataSession session("{Tab}{Tab}{F1}");
     ASSERT_EQ(write_demo_directory(session.dir().path()), "");

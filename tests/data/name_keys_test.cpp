@@ -40,6 +40,15 @@ TEST(BuildNameKey, LeadingDotKeepsAtMost29Characters) {
     EXPECT_EQ(build_name_key(typed), "UVWXYABCDE");
 }
 
+TEST(BuildNameKey, ShortSurnameAtColumn40IsPaddedWithBlanks) {
+    // A full 40-column name: the surname "Li" takes columns 39-40, and the three key
+    // columns past the name's end are blanks.
+    const std::string typed = "Penelope Augusta Wilhelmina Carstairs Li";
+    ASSERT_EQ(typed.size(), 40u);
+    EXPECT_EQ(build_name_key(typed), "LI   PENEL");
+    EXPECT_EQ(build_name_key("Penelope Augusta Wilhelmina Carstair Lee"), "LEE  PENEL");
+}
+
 TEST(FitName, KeepsSurnameWholeWithinWidth) {
     struct Case {
         const char* name;

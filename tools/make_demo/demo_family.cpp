@@ -1,4 +1,4 @@
-// The bundled sample family: seven generations of the invented Brindlecombe family and
+// The bundled sample family: eight generations of the invented Brindlecombe family and
 // the families they married into, with remarriages, half-siblings, message lines of every
 // kind, places with check values, an unused slot, and the text file one message names.
 #include "tools/make_demo/demo_family.h"
@@ -31,7 +31,7 @@ FamilyBuilder build_family() {
 
     // Generation 1
     const int ezekiel = f.person({.name = "Ezekiel Brindlecombe", .sex = 'M', .birth = "3 MAR 1764",
-                                  .birth_place = "Ashcombe, Wexshire", .death = "11 NOV 1831",
+                                  .birth_place = "Marrow Fen, Dunmarsh", .death = "11 NOV 1831",
                                   .death_place = "Ashcombe, Wexshire", .buried = "15 NOV 1831",
                                   .buried_place = "Old Gorse Chapel, Ashcombe", .ref = "BR-001",
                                   .occupation = "Wheelwright"});
@@ -184,7 +184,7 @@ FamilyBuilder build_family() {
     f.marriage(geoffrey, janet, {simon, alison}, {.date = "1955", .place = "Kettleby, Dunmarsh"});
     f.marriage(edwin, 0, {}, {.date = "1899"});  // wife not recorded
 
-    f.message(ezekiel, "*Founded the Ashcombe wheel shop in 1790.");
+    f.message(ezekiel, "*Took the lease of the Ashcombe wheel shop in 1790.");
     f.message(ezekiel, "Name spelled Brindlecomb in the chapel register.");
     f.message(ezekiel, "$$FAMILY.TXT");
     f.message(josiah, "*Took over the wheel shop after his father's death.");
@@ -192,7 +192,7 @@ FamilyBuilder build_family() {
     f.message(josiah, "Married twice; see both marriages.");
     f.message(abigail, "*Died in childbed with her third child, who did not survive.");
     f.message(silas, "*Sailed for New Carrow in 1852 on the brig Calliope.");
-    f.message(silas, "Letters home kept by his sister Mercy.");
+    f.message(silas, "Letters home kept by his half-sister Mercy.");
     f.message(rosalind, "Widowed in 1880, remarried two years later.");
     f.message(cornelius_iii, "*Built the first motor lorry in Wexshire.");
     f.message(leonard, "*Lost at sea, 1944.");

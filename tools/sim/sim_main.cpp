@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -46,6 +47,21 @@ std::string absolute(const std::string& path) {
     char cwd[4096];
     if (!::getcwd(cwd, sizeof cwd)) return path;
     return std::string(cwd) + "/" + path;
+}
+
+// A crash inside the program is a failure of the program: say so and exit with status 2
+// instead of dying by the signal. Only async-signal-safe calls here.
+extern "C" void report_crash(int sig) {
+    const char text[] = "velmora-sim: the program crashed\n";
+    (void)!::write(2, text, sizeof text - 1);
+    (void)sig;
+    ::_exit(2);
+}
+
+void catch_crashes() {
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's own report says more
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, report_crash);
+#endif
 }
 
 }  // namespace
@@ -95,6 +111,7 @@ int main(int argc, char** argv) {
     if (::chdir(dir.c_str()) != 0) return usage(("cannot enter directory " + dir).c_str());
     config.date = date;
 
+    catch_crashes();
     velmora::HeadlessBackend backend(std::move(config));
     velmora::install_backend(&backend);
     int status = 0;

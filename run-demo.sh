@@ -6,6 +6,7 @@
 set -euo pipefail
 src=$(cd "$(dirname "$0")" && pwd)
 "$src/scripts/ensure-deps.sh"
+echo "Building velmorap and velmorau (the first build takes a minute) ..."
 cmake -S "$src" -B "$src/build/normal" -DVELMORA_WERROR=ON >/dev/null
 cmake --build "$src/build/normal" -j"$(nproc 2>/dev/null || echo 2)" --target velmorap velmorau velmora-make-demo >/dev/null
 demo=${VELMORA_DEMO_DIR:-$HOME/.velmora-demo}

@@ -33,7 +33,7 @@ struct MarriageSpec {
 
 class FamilyBuilder {
 public:
-    // Adds a person; returns its record number (1, 2, ...). Places named in the spec become
+    // Adds a person; returns its record number (1, 2, ...). Places named in the description become
     // location records (one per distinct name).
     int person(const PersonSpec& spec);
     // Adds a marriage to the next free marriage slot of both partners (0 = no partner) and

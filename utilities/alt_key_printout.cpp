@@ -37,7 +37,7 @@ void print_alt_keys() {
         lines += std::string(1, letter) + "  " + printed_alt_text(alt_texts[static_cast<std::size_t>(record - 1)]) +
                  "\r\n";
     }
-    const std::unique_ptr<ByteSink> printer = backend().open_printer(options.opt_80orW == 2 ? 2 : 1);
+    const std::unique_ptr<ByteSink> printer = backend().open_printer(printer_port_of(options));
     printer->write(lines);
     std::string error = printer->close();
     if (error.empty()) error = printer->error();

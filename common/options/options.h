@@ -52,6 +52,8 @@ OptionSettings default_options(bool monochrome);
 
 // The line end for a CR&LF value: 1 LF CR, 2 CR, 3 LF, anything else CR LF.
 std::string eol_for(int cr_lf);
+// The printer port of the option 80orW: 2 for LPT2, anything else LPT1.
+inline int printer_port_of(const OptionSettings& s) { return s.opt_80orW == 2 ? 2 : 1; }
 // CR when the printer can return without a line feed, otherwise 200 backspaces.
 std::string overprint_for(int crw_o);
 

@@ -263,7 +263,7 @@ void test_printer() {
     bytes += test_block(code_chars(s.Comp) + " This line should be compressed.\r\n");
     bytes += test_block(bold_word + " will print bold if possible while compressed.\r\n");
     bytes += code_chars(s.Reg) + "\f" + "\r\n";
-    const std::unique_ptr<ByteSink> printer = backend().open_printer(s.opt_80orW == 2 ? 2 : 1);
+    const std::unique_ptr<ByteSink> printer = backend().open_printer(printer_port_of(s));
     printer->write(bytes);
     std::string error = printer->close();
     if (error.empty()) error = printer->error();

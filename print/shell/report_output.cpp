@@ -56,7 +56,7 @@ void write_page_message() {
 
 }  // namespace
 
-int printer_port() { return options.opt_80orW == 2 ? 2 : 1; }
+int printer_port() { return printer_port_of(options); }
 bool device_with_codes() { return output.output_device == 'P' || output.output_device == 'A'; }
 bool device_is_screen() { return output.output_device == 'D'; }
 

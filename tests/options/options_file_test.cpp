@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "common/options/options.h"
+#include "tests/support/rig.h"
 
 namespace velmora {
 namespace {
 
-std::string short_record(const std::string& bytes, int n) { return bytes.substr(static_cast<std::size_t>((n - 1) * 11), 11); }
+using test::short_record;
+
 std::string label_record(const std::string& bytes, int n) { return bytes.substr(static_cast<std::size_t>((n - 1) * 22), 22); }
 std::string long_record(const std::string& bytes, int n) { return bytes.substr(static_cast<std::size_t>((n - 1) * 66), 66); }
 

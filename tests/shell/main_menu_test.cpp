@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/rig.h"
-#include "tests/utilities/utilities_fixtures.h"
 
 namespace velmora::test {
 namespace {

@@ -114,6 +114,22 @@ RigRun run_rig(const std::string& program, const std::string& dir, const std::st
 
 std::vector<Screen> read_screens_file(const std::string& path) { return parse_screens(read_file(path)); }
 
+int AttrScreen::attr(int row, int col) const {
+    return std::stoi(lines[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>((col - 1) * 2), 2), nullptr,
+                     16);
+}
+
+std::vector<AttrScreen> read_attr_screens(const std::string& path) {
+    // The same headers as the screens file; only the lines differ.
+    std::vector<AttrScreen> screens;
+    for (const Screen& s : parse_screens(read_file(path))) screens.push_back(AttrScreen{s.lines});
+    return screens;
+}
+
+std::string short_record(const std::string& bytes, int n) {
+    return bytes.substr(static_cast<std::size_t>((n - 1) * 11), 11);
+}
+
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream data;

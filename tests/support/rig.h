@@ -52,6 +52,16 @@ std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 bool exists(const std::string& path);
 
+// Attribute snapshots of the rig's --attrs file, one per screen.
+struct AttrScreen {
+    std::vector<std::string> lines;  // 25 lines of 160 hex digits
+    int attr(int row, int col) const;
+};
+std::vector<AttrScreen> read_attr_screens(const std::string& path);
+
+// Record n of an options file in its 11-byte short-record numbering.
+std::string short_record(const std::string& bytes, int n);
+
 // A standard options file (defaults of a colour display, empty path) in dir, so that runs
 // start straight at "Push enter to start".
 void write_default_options(const std::string& dir, const std::string& path_text = "");

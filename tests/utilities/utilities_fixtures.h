@@ -1,5 +1,4 @@
-// Helpers of the utilities tests: a distinctive options file, the attribute snapshots of
-// the rig, and the records of an options file.
+// Helpers of the utilities tests: a distinctive options file.
 #pragma once
 
 #include <string>
@@ -9,10 +8,6 @@
 #include "tests/support/rig.h"
 
 namespace velmora::test {
-
-inline std::string short_record(const std::string& bytes, int n) {
-    return bytes.substr(static_cast<std::size_t>((n - 1) * 11), 11);
-}
 
 // Settings unlike the defaults in every group, so a test sees what changed and what stayed.
 inline OptionSettings distinctive_settings() {
@@ -36,29 +31,6 @@ inline OptionSettings distinctive_settings() {
     s.field_labels = {"Christen:", "Interred:", "    Misc:", "  Number:", "Profession:", " Divorce:"};
     s.printer_strings = {"27 64" + std::string(37, ' '), "18" + std::string(40, ' '), std::string(42, ' ')};
     return s;
-}
-
-// Attribute snapshots written by the rig's --attrs option, one per screen.
-struct AttrScreen {
-    std::vector<std::string> lines;  // 25 lines of 160 hex digits
-    int attr(int row, int col) const {
-        return std::stoi(lines[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>((col - 1) * 2), 2),
-                         nullptr, 16);
-    }
-};
-
-inline std::vector<AttrScreen> read_attr_screens(const std::string& path) {
-    std::vector<AttrScreen> screens;
-    std::string text = read_file(path);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find('\n', at);
-        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        at = end == std::string::npos ? text.size() : end + 1;
-        if (line.rfind("--- screen ", 0) == 0) screens.emplace_back();
-        else if (!screens.empty()) screens.back().lines.push_back(line);
-    }
-    return screens;
 }
 
 }  // namespace velmora::test

@@ -31,12 +31,11 @@ const MenuItem kMenuItems[] = {
     {14, "S - Stop"},
 };
 
-// Reopens the data files and reloads the Alt keys and counts; also after a copy was saved or restored.
+// Reopens (and so recounts) the data files and reloads the Alt keys; also after a copy was saved or restored.
 void reopen_data_and_alt_keys() {
     open_data_files();
     print_at(24, 59, "Reading alt key file");
     load_alt_keys();
-    count_records();
     show_data_file_errors();
 }
 

@@ -32,7 +32,8 @@ struct DataFileState {
 
 extern DataFileState data;
 
-// Opens the five files in the data path (missing files are created empty) and counts them.
+// Opens the five files in the data path (missing files are created empty) and counts them,
+// so the counts are always those of the files just opened.
 // Files that cannot be opened count as empty and are named in data.open_errors.
 void open_data_files();
 void close_data_files();

@@ -123,7 +123,6 @@ void load_settings_and_data() {
     load_options();
     open_data_files();
     load_alpha_index();
-    count_records();
     show_data_file_errors();
     if (alpha_keys.too_large) {
         print_line();

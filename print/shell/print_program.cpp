@@ -15,6 +15,8 @@
 #include "common/platform/dos_files.h"
 #include "common/platform/screen.h"
 #include "common/text/text_format.h"
+#include "print/ancestors/ancestor_charts.h"
+#include "print/descendants/descendant_report.h"
 #include "print/group_sheets/group_sheets.h"
 #include "print/shell/print_strings.h"
 #include "print/shell/report_output.h"
@@ -86,6 +88,19 @@ char choose_menu_letter() {
     }
 }
 
+// The descendant module borrows the data files' channels for its work files: after the
+// list and the name lists they are opened again, also when the report ends with ESC.
+void run_descendant_module(char selector) {
+    const bool reopen = selector == 'D' || selector == 'P' || selector == 'N';
+    try {
+        run_descendant_report(selector);
+    } catch (const ReturnToMenu&) {
+        if (reopen) open_data_files();
+        throw;
+    }
+    if (reopen) open_data_files();
+}
+
 void dispatch(char letter) {
     switch (letter) {
         case 'G': run_group_sheets('G'); break;
@@ -97,11 +112,11 @@ void dispatch(char letter) {
             break;
         case 'R': return_to_main_program(); break;
         case 'S': end_program();
-        case 'A':
-        case 'D':
+        case 'A': run_ancestor_charts(); break;
+        case 'D': run_descendant_module(device_is_screen() ? 'D' : 'P'); break;
         case 'T':
         case 'N':
-        case 'W': break;  // reports still to come: back to the menu
+        case 'W': run_descendant_module(letter); break;
         default: beep(); break;
     }
 }

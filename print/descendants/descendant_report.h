@@ -1,0 +1,16 @@
+// The descendant module (menu letters D, T, N and W): one entry, given the report selector.
+#pragma once
+
+namespace velmora {
+
+// "D" descendant list on the screen, "P" printed, "T" tree chart, "W" word search, "N" names
+// and numbers. Runs the report and returns to the main menu (through ReturnToMenu).
+void run_descendant_report(char report_selector);
+
+// The reports behind the selectors, each in its own file.
+void run_descendant_list(bool display_mode);
+void run_tree_chart();
+void run_word_search();
+void run_name_lists();
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+// The level table. Filling skips what valid data never holds and what would multiply a walk
+// in damaged data: a marriage listed twice by one person, and a child listed twice by one
+// marriage. A child of two descendants (two different marriages) is kept under each.
+#include "print/shell/level_table.h"
+
+#include <algorithm>
+
+#include "common/data/data_files.h"
+
+namespace velmora {
+namespace {
+
+std::size_t at_index(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+void LevelTable::clear(int level) {
+    slots[at_index(level)].fill(kNoRecord);
+    cursor[at_index(level)] = 0;
+}
+
+void LevelTable::set_single(int level, RecordCode person) {
+    clear(level);
+    slots[at_index(level)][1] = person;
+    cursor[at_index(level)] = 1;
+}
+
+void LevelTable::fill_children(int level, const PersonRecord& person) {
+    std::array<RecordCode, 9> marriages{};
+    for (int k = 1; k <= 8; ++k) marriages[at_index(k)] = person.marriage(k);
+    clear(level);
+    for (int k = 1; k <= 8; ++k) {
+        const RecordCode code = marriages[at_index(k)];
+        if (code.blank()) continue;
+        if (std::find(marriages.begin() + 1, marriages.begin() + k, code) != marriages.begin() + k) continue;
+        append_children(level, read_marriage(decode_record_code(code)));
+    }
+}
+
+void LevelTable::append_children(int level, const MarriageRecord& marriage) {
+    auto& list = slots[at_index(level)];
+    const int first_free = filled(level) + 1;
+    int next = first_free;
+    for (int c = 1; c <= kChildrenPerMarriage && next <= kSlots; ++c) {
+        const RecordCode child = marriage.child(c);
+        if (child.blank()) break;
+        if (std::find(list.begin() + first_free, list.begin() + next, child) != list.begin() + next) continue;
+        list[at_index(next++)] = child;
+    }
+}
+
+RecordCode LevelTable::at(int level, int slot) const {
+    if (level < 0 || level >= kLevels || slot < 1 || slot > kSlots) return kNoRecord;
+    return slots[at_index(level)][at_index(slot)];
+}
+
+RecordCode LevelTable::advance(int level) {
+    int& c = cursor[at_index(level)];
+    if (c <= kSlots) ++c;
+    return at(level, c);
+}
+
+bool LevelTable::on_line_above(int level, RecordCode person) const {
+    const int number = decode_record_code(person);
+    for (int l = 0; l < level && l < kLevels; ++l) {
+        const RecordCode above = current(l);
+        if (!above.blank() && decode_record_code(above) == number) return true;
+    }
+    return false;
+}
+
+int LevelTable::filled(int level) const {
+    int n = 0;
+    while (n < kSlots && !slots[at_index(level)][at_index(n + 1)].blank()) ++n;
+    return n;
+}
+
+}  // namespace velmora

@@ -176,7 +176,7 @@ void select_group_sheet_persons() {
 
 void run_group_sheets(char sheet_kind) {
     group_sheet_settings.sheet_kind = sheet_kind;
-    open_report_output();
+    open_report_output(ChannelLayout{});  // the group sheets keep the default page lengths
     ask_group_sheet_questions();
     select_group_sheet_persons();
 }

@@ -68,24 +68,26 @@ std::string default_disk_file_name(const std::string& dos_date) {
     return day + std::string(kMonths + at, 3) + year + ".TXT" + kTenBlanks;
 }
 
-void open_report_output() {
+void open_report_output(const ChannelLayout& layout) {
     close_report_output();
     output.line_count = 0;
+    output.page_message_on = false;
+    output.page_message = {};
     switch (output.output_device) {
         case 'D':
             output.line_end = "\r";
             output.left_margin.clear();
-            output.page_length = 21;
+            output.page_length = layout.screen_page_length;
             output.open = true;
             return;
         case 'A':
         case 'B':
-            choose_output_file();
+            choose_output_file(layout);
             return;
         default:
             output.line_end = options.eol_string;
-            output.left_margin = kTenBlanks;
-            output.page_length = 56;
+            output.left_margin = layout.left_margin ? kTenBlanks : std::string();
+            output.page_length = layout.printer_page_length;
             output.channel = backend().open_printer(printer_port());
             output.open = true;
             if (!output.channel->ok()) channel_failed(output.channel->error());
@@ -93,7 +95,7 @@ void open_report_output() {
     }
 }
 
-void choose_output_file() {
+void choose_output_file(const ChannelLayout& layout) {
     clear_screen();
     print_line();
     print_text(" Output will go to file: ");
@@ -107,11 +109,11 @@ void choose_output_file() {
     output.line_count = 0;
     output.line_end = options.eol_string;
     if (output.output_device == 'A') {
-        output.left_margin = kTenBlanks;
-        output.page_length = 54;
+        output.left_margin = layout.left_margin ? kTenBlanks : std::string();
+        output.page_length = layout.disk_with_codes_page_length;
     } else {
         output.left_margin.clear();
-        output.page_length = 30000;
+        output.page_length = layout.disk_without_codes_page_length;
     }
 }
 

@@ -41,11 +41,24 @@ bool device_is_screen();
 // ".TXT" and ten blanks (21DEC88.TXT for 12-21-1988).
 std::string default_disk_file_name(const std::string& dos_date);
 
-// Opens the channel for output_device with the group-sheet values of line end, margin and
-// page length; for disk devices asks for the file name. A channel that cannot be opened
-// shows why and returns to the main menu.
-void open_report_output();
-void choose_output_file();
+// What a report asks of its channel: its page length on each device and whether it writes
+// the left margin (10 blanks on the printer and on disk with codes, none elsewhere). The line
+// end is eol_string, or CR on the screen.
+struct ChannelLayout {
+    int printer_page_length = 56;
+    int screen_page_length = 21;
+    int disk_with_codes_page_length = 54;
+    int disk_without_codes_page_length = 30000;
+    bool left_margin = true;
+};
+
+// Opens the channel for output_device with the report's layout, every other field of the
+// output state reset (line count 0, no page message); for disk devices asks for the file
+// name. A channel that cannot be opened shows why and returns to the main menu.
+void open_report_output(const ChannelLayout& layout);
+// Asks for the disk file name and opens it for appending (page length and margin of the
+// layout for "A" or "B").
+void choose_output_file(const ChannelLayout& layout);
 // Closes the channel if open; reports a write failure found on closing.
 void close_report_output();
 

@@ -1,8 +1,157 @@
-// Placeholder until the report is built: back to the main menu.
+// Menu letter N: the names-and-numbers menu, every person in record-number order, and the
+// printout of the sorted ALPHA2.DTA. Both lists share one page rule: a heading with the
+// optional date, a page break once a page holds more lines than its length.
+#include <string>
+
+#include "common/data/data_files.h"
+#include "common/options/field_editor.h"
+#include "common/options/options.h"
+#include "common/platform/backend.h"
+#include "common/platform/console.h"
+#include "common/platform/control.h"
+#include "common/platform/dos_files.h"
+#include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
+#include "print/descendants/name_lists.h"
+#include "print/shell/report_output.h"
 
 namespace velmora {
+namespace {
 
-void run_name_lists() {}
+// Page lengths of the two lists on each device: only the screen differs.
+constexpr ChannelLayout kNumberListLayout{58, 20, 54, 30000, false};
+constexpr ChannelLayout kAlphaListLayout{58, 22, 54, 30000, false};
+
+constexpr const char* kNumberHeading = "Number        Name                               Birthdate";
+constexpr const char* kAlphaHeading = "Name                                     Num   Birthdate";
+
+struct NameListPages {
+    std::string heading;
+    std::string date = " ";  // today's date, or one blank when not asked for
+};
+
+void page_start(const NameListPages& pages) {
+    if (output.output_device != 'D' && output.output_device != 'B') send_regular_codes();
+    out(pages.heading + "   " + pages.date + output.line_end);
+    out(" " + output.line_end);
+    output.line_count = 0;
+}
+
+// After each listed line: a full page ends and the next one starts.
+void page_break_if_full(const NameListPages& pages) {
+    if (output.line_count <= output.page_length) return;
+    if (device_is_screen()) {
+        if (screen_page_stop()) throw ReturnToMenu{};
+        print_at(24, 59, std::string(20, ' '));
+        print_line();
+    } else {
+        out("\f");
+        if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+    }
+    page_start(pages);
+}
+
+void list_end() {
+    if (device_is_screen()) {
+        screen_page_stop();
+        return;
+    }
+    out("\r\f");
+}
+
+// Esc while a list prints: the printer gets a note and a form feed, then the main menu.
+void check_name_list_escape() {
+    if (!esc_pressed()) return;
+    if (output.output_device == 'P' && output.open)
+        out(output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f");
+    throw ReturnToMenu{};
+}
+
+std::string asked_date(const std::string& question) {
+    if (device_is_screen()) return " ";
+    print_line();
+    return answer_is(ask_line(question), 'N') ? " " : backend().dos_date();
+}
+
+void print_number_list() {
+    open_report_output(kNumberListLayout);
+    NameListPages pages{kNumberHeading};
+    pages.date = asked_date("Do you want today's date on each page? (Y or n) ");
+    print_line();
+    if (output.output_device == 'P') ask_line("Prepare printer and push enter ");
+    page_start(pages);
+    if (output.output_device == 'P') {
+        print_line();
+        print_line("Push Esc to quit printing");
+        print_line();
+    }
+    std::string line;
+    for (int n = 1; n <= data.person_count - 1; ++n) {
+        check_name_list_escape();
+        const PersonRecord& person = read_person(n);
+        if (person.unused()) continue;
+        line.assign(person.bytes, 0, 5);  // code number
+        line.append("  ").append(person.bytes, 5, 40).append("  ").append(person.date(kBirth));
+        out_line(line);
+        page_break_if_full(pages);
+    }
+    list_end();
+}
+
+void print_alpha_list() {
+    open_report_output(kAlphaListLayout);
+    NameListPages pages{kAlphaHeading};
+    if (!device_is_screen()) {
+        pages.date = asked_date("Do you want today's date on each page? (Y or n)");
+        print_line();
+        ask_line("Prepare printer - push enter to print ALPHA2.DTA");
+    }
+    const std::string path = work_file_path("ALPHA2.DTA");
+    const auto lines = file_exists(path) ? read_text_lines(path) : std::nullopt;
+    if (!lines) {
+        beep();
+        print_line("The file:  " + options.data_path + "ALPHA2.DTA does not exist.");
+        wait_seconds(5);
+        return;
+    }
+    page_start(pages);
+    for (const std::string& line : *lines) {
+        check_name_list_escape();
+        out_line(line);
+        page_break_if_full(pages);
+    }
+    list_end();
+}
+
+}  // namespace
+
+bool answer_is(const std::string& answer, char letter) {
+    return answer.size() == 1 && upper_char(answer[0]) == upper_char(letter);
+}
+
+std::string ask_line(const std::string& question) {
+    print_text(question);
+    return line_input();
+}
+
+bool screen_page_stop() {
+    print_at(24, 59, "ENTER=more  S=Stop ");
+    return answer_is(rtrim(ask_field(24, 78, " ")), 'S');
+}
+
+std::string work_file_path(const std::string& name) { return options.data_path + name; }
+
+void run_name_lists() {
+    clear_screen();
+    print_line();
+    print_line("1 - Print all names in number order");
+    print_line("2 - Prepare file for alphabetical sorting");
+    print_line("3 - Print alphabetical list which you have sorted");
+    print_line();
+    const std::string choice = ask_line("Choose a number (or just push enter) ");
+    if (choice == "1") print_number_list();
+    if (choice == "2") prepare_alpha_file();
+    if (choice == "3") print_alpha_list();
+}
 
 }  // namespace velmora

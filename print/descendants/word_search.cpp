@@ -1,8 +1,204 @@
-// Placeholder until the report is built: back to the main menu.
+// Menu letter W: every person whose name, dates, free-text fields, places or message lines
+// hold a typed text, then on request every marriage whose dates or places hold it. The text
+// is one phrase, found anywhere in a field, compared in capitals; the first field that holds
+// it decides.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/data/data_files.h"
+#include "common/options/field_editor.h"
+#include "common/options/options.h"
+#include "common/platform/console.h"
+#include "common/platform/control.h"
+#include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
+#include "print/descendants/name_lists.h"
+#include "print/shell/report_output.h"
 
 namespace velmora {
+namespace {
 
-void run_word_search() {}
+constexpr ChannelLayout kSearchLayout{54, 20, 54, 30000, false};
+constexpr int kSearchWidth = 40;
+constexpr char kUntouched = '\xFF';  // what the search field starts filled with
+
+// Person fields in the order they are searched (offset and width in the record): name,
+// birth, death and other dates, ref field, baptized and buried dates, occupation.
+constexpr FieldSpan kPersonTextFields[] = {
+    PersonRecord::kName,
+    {PersonRecord::kEventDate[kBirth], 15},
+    {PersonRecord::kEventDate[kDeath], 15},
+    {PersonRecord::kEventDate[kOther], 15},
+    PersonRecord::kRefField,
+    {PersonRecord::kEventDate[kBaptized], 15},
+    {PersonRecord::kEventDate[kBuried], 15},
+    PersonRecord::kOccupation,
+};
+constexpr PersonEvent kPlaceOrder[] = {kBirth, kBaptized, kDeath, kBuried, kOther};
+
+struct Search {
+    std::string text;   // as typed
+    std::string upper;  // in capitals, what fields are compared with
+};
+
+bool holds(std::string_view field, const Search& search) {
+    const std::string_view needle = search.upper;
+    if (needle.size() > field.size()) return false;
+    for (std::size_t at = 0; at + needle.size() <= field.size(); ++at) {
+        std::size_t k = 0;
+        while (k < needle.size() && upper_char(field[at + k]) == needle[k]) ++k;
+        if (k == needle.size()) return true;
+    }
+    return false;
+}
+
+bool place_holds(RecordCode code, const Search& search) {
+    if (code.blank()) return false;
+    const LocationRecord& place = read_location(decode_record_code(code));
+    return holds(place.place_name(), search) || holds(place.check_value(), search);
+}
+
+bool person_matches(const PersonRecord& person, const Search& search) {
+    const std::string_view bytes = person.bytes;
+    for (const FieldSpan& f : kPersonTextFields)
+        if (holds(bytes.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width)), search)) return true;
+    for (PersonEvent event : kPlaceOrder)
+        if (place_holds(person.place(event), search)) return true;
+    for (int slot = 1; slot <= 7; ++slot) {
+        const RecordCode code = person.message_line(slot);
+        if (code.blank() || decode_record_code(code) <= 0) continue;
+        // A "$$" line is searched as its text; the file it names is not opened.
+        if (holds(read_message(decode_record_code(code)).text(), search)) return true;
+    }
+    return false;
+}
+
+bool marriage_matches(const MarriageRecord& marriage, const Search& search) {
+    return holds(marriage.marriage_date(), search) || holds(marriage.second_date(), search) ||
+           place_holds(marriage.marriage_place(), search) || place_holds(marriage.second_place(), search);
+}
+
+std::string quoted(const Search& search) { return "\"" + search.text + "\""; }
+
+void show_person_notice(const Search& search) {
+    print_text("Searching for " + quoted(search) + "    Press Esc to stop search");
+    print_line();
+    print_line();
+}
+
+void heading(const Search& search) {
+    if (device_is_screen()) return;
+    send_regular_codes();
+    out("Entries which match " + quoted(search) + output.line_end + output.line_end);
+}
+
+void page_break_if_full(const Search& search) {
+    if (output.line_count <= output.page_length) return;
+    output.line_count = 0;
+    if (device_is_screen()) {
+        if (screen_page_stop()) throw ReturnToMenu{};
+        print_at(24, 59, std::string(20, ' '));
+        print_line();
+        show_person_notice(search);
+        return;
+    }
+    out("\f");
+    if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+    heading(search);
+}
+
+// The number shown while searching, the cursor kept at the start of its line.
+void show_progress(int number) {
+    const int row = cursor_row();
+    print_text(number_text(number));
+    locate(row, 1);
+}
+
+void stop_on_escape() {
+    if (esc_pressed()) throw ReturnToMenu{};
+}
+
+// The person line: code number, two blanks, the 40-character name (one blank first on the
+// screen).
+void write_person_line(const std::string& lead, const PersonRecord& person) {
+    out(lead + person.code_number() + "  " + person.name() + output.line_end);
+}
+
+void search_persons(const Search& search) {
+    locate(5, 1);
+    show_person_notice(search);
+    for (int n = 1; n <= data.person_count - 1; ++n) {
+        const PersonRecord& person = read_person(n);
+        show_progress(n);
+        stop_on_escape();
+        if (!person_matches(person, search)) continue;
+        write_person_line(device_is_screen() ? " " : "", person);
+        ++output.line_count;
+        page_break_if_full(search);
+    }
+}
+
+void write_couple(const MarriageRecord& marriage) {
+    const RecordCode husband = marriage.husband(), wife = marriage.wife();
+    // A blank partner slot reads as a record of blanks: the line keeps its place.
+    write_person_line("   ", read_person(husband.blank() ? 0 : decode_record_code(husband)));
+    write_person_line(" & ", read_person(wife.blank() ? 0 : decode_record_code(wife)));
+    out(output.line_end);
+    output.line_count += 3;
+}
+
+void search_marriages(const Search& search) {
+    clear_screen();
+    print_text("Searching marriage file for " + quoted(search) + "    ESC to stop");
+    print_line();
+    print_line();
+    if (device_is_screen()) output.line_count = 0;
+    for (int n = 1; n <= data.marriage_count - 1; ++n) {
+        const MarriageRecord marriage = read_marriage(n);
+        show_progress(n);
+        stop_on_escape();
+        if (!marriage_matches(marriage, search)) continue;
+        write_couple(marriage);
+        page_break_if_full(search);
+    }
+}
+
+// The typed search text, or nothing (back to the main menu).
+std::optional<Search> ask_search_text() {
+    clear_screen();
+    print_line("Search files for the following word(s) or name(s)");
+    print_line();
+    print_text("Type what you are searching for (or enter to quit) ");
+    const std::string untouched(kSearchWidth, kUntouched);
+    const std::string typed = ask_field(5, 2, untouched);
+    if (typed == untouched) return std::nullopt;
+    const std::size_t end = typed.find(kUntouched);
+    Search search{typed.substr(0, end), {}};
+    if (end != std::string::npos && is_blank(search.text)) return std::nullopt;
+    search.upper = upper(search.text);
+    return search;
+}
+
+}  // namespace
+
+void run_word_search() {
+    open_report_output(kSearchLayout);
+    const std::optional<Search> search = ask_search_text();
+    if (!search) return;
+    heading(*search);
+    search_persons(*search);
+    print_text("     End of Name and message file.");
+    print_line();
+    print_line();
+    if (answer_is(ask_line("Push enter to search marriage dates and places or S to stop. "), 'S')) {
+        if (!device_is_screen()) out("\f");
+        return;
+    }
+    search_marriages(*search);
+    print_text("     ");
+    if (!device_is_screen()) out("\f");
+    ask_line("End of marriage file - push enter ");
+}
 
 }  // namespace velmora

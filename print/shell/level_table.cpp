@@ -25,7 +25,10 @@ void LevelTable::set_single(int level, RecordCode person) {
     cursor[at_index(level)] = 1;
 }
 
-void LevelTable::fill_children(int level, const PersonRecord& person) {
+void LevelTable::fill_children(int level, const PersonRecord& person) { fill_children(level, person, {}); }
+
+void LevelTable::fill_children(int level, const PersonRecord& person,
+                               const std::function<void(const MarriageRecord&)>& after_marriage) {
     std::array<RecordCode, 9> marriages{};
     for (int k = 1; k <= 8; ++k) marriages[at_index(k)] = person.marriage(k);
     clear(level);
@@ -33,7 +36,9 @@ void LevelTable::fill_children(int level, const PersonRecord& person) {
         const RecordCode code = marriages[at_index(k)];
         if (code.blank()) continue;
         if (std::find(marriages.begin() + 1, marriages.begin() + k, code) != marriages.begin() + k) continue;
-        append_children(level, read_marriage(decode_record_code(code)));
+        const MarriageRecord& marriage = read_marriage(decode_record_code(code));
+        append_children(level, marriage);
+        if (after_marriage) after_marriage(marriage);
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "common/data/records.h"
 
@@ -25,6 +26,10 @@ struct LevelTable {
     // Clears the level and fills it with the children of the person's marriages (blank
     // marriage slots skipped; each marriage's children up to its first blank slot).
     void fill_children(int level, const PersonRecord& person);
+    // The same, calling after_marriage with each marriage read, right after its children were
+    // appended (for walks that write each marriage's spouse there).
+    void fill_children(int level, const PersonRecord& person,
+                       const std::function<void(const MarriageRecord&)>& after_marriage);
     // Appends the first children of one marriage behind the last filled slot of the level.
     void append_children(int level, const MarriageRecord& marriage);
 

@@ -76,6 +76,8 @@ void send_bold_off_codes();
 void page_end();
 void report_end();
 void paper_pause();
+// The same wait with a report's own prompt at row 23, column 40.
+void paper_pause(std::string_view prompt);
 
 enum class IncludeStyle { Compressed, Plain };
 // Prints the text file named by characters 3-32 of a "$$" message line.

@@ -1,0 +1,224 @@
+// Option 2 of the name lists: ALPHA1.DTA, the unsorted work file of surname-first names for
+// all persons or for a person's descendants (with or without their spouses), and its split
+// by initial into ALPHA3.DTA to ALPHA7.DTA when it is too large for one sort.
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "common/data/data_files.h"
+#include "common/data/name_keys.h"
+#include "common/options/field_editor.h"
+#include "common/platform/byte_sink.h"
+#include "common/platform/console.h"
+#include "common/platform/control.h"
+#include "common/platform/dos_files.h"
+#include "common/text/text_format.h"
+#include "print/descendants/name_lists.h"
+#include "print/shell/level_table.h"
+#include "print/shell/person_choice.h"
+
+namespace velmora {
+namespace {
+
+// The walk stops descending below this level (the starting person is level 1).
+constexpr int kLastWrittenLevel = 20;
+
+[[noreturn]] void work_file_failed(const std::string& why) {
+    print_at(25, 1, fit_width(" " + why, 79));
+    beep();
+    wait_seconds(4);
+    throw ReturnToMenu{};
+}
+
+// A work file created empty (an old one deleted first), written record after record.
+class WorkFile {
+public:
+    explicit WorkFile(const std::string& name) : name_(name) {
+        const std::string path = work_file_path(name);
+        if (file_exists(path) && !delete_file(path)) work_file_failed("Can not replace the file " + path);
+        sink_ = open_append_sink(host_path(path));
+        if (!sink_->ok()) work_file_failed(sink_->error());
+    }
+    void write(const std::string& record) {
+        sink_->write(record);
+        if (!sink_->ok()) work_file_failed(sink_->error());
+    }
+    void close() {
+        const std::string error = sink_->close();
+        if (!error.empty()) work_file_failed(error);
+    }
+
+private:
+    std::string name_;
+    std::unique_ptr<ByteSink> sink_;
+};
+
+void write_person(WorkFile& file, const PersonRecord& person) { file.write(AlphaSortRecord::of(person).bytes); }
+
+bool valid_person(RecordCode code) {
+    const int n = decode_record_code(code);
+    return n >= 1 && n <= data.person_count - 1;
+}
+
+// False when cancelled.
+bool prepare_all_names() {
+    print_line();
+    if (answer_is(ask_line("Push enter to create the file ALPHA1.DTA or type C to cancel "), 'C')) return false;
+    WorkFile file("ALPHA1.DTA");
+    for (int n = 1; n <= data.person_count - 1; ++n) {
+        print_at(12, 9, number_text(n));
+        const PersonRecord& person = read_person(n);
+        if (person.unused()) continue;
+        const AlphaSortRecord record = AlphaSortRecord::of(person);
+        print_text(record.sort_key());
+        file.write(record.bytes);
+    }
+    file.close();
+    return true;
+}
+
+// The person whose descendants are listed, or 0 (back to the main menu).
+int ask_starting_person() {
+    for (;;) {
+        print_at(10, 1, "Create alpha file for all descendants of:" + std::string(30, ' '));
+        const PersonChoice choice = choose_person(rtrim(ask_field(10, 43, std::string(30, ' '))));
+        if (choice.kind == PersonAnswer::Empty) return 0;
+        if (choice.kind == PersonAnswer::Chosen) return choice.number;
+    }
+}
+
+// Writes the persons met on the walk and, when asked, each marriage's spouse right after
+// that marriage's children were taken into the next level.
+class DescendantsWriter {
+public:
+    DescendantsWriter(WorkFile& file, bool with_spouses) : file_(file), with_spouses_(with_spouses) {}
+
+    void write(int number, const PersonRecord& person) {
+        print_at(14, 9, number_text(number));
+        write_person(file_, person);
+    }
+    // Takes the person's children into the level, writing the spouses on the way.
+    void load_children(int level, const PersonRecord& person) {
+        const bool husband_side = person.sex() == 'M';
+        levels_.fill_children(level, person, [&](const MarriageRecord& marriage) {
+            const RecordCode spouse = husband_side ? marriage.wife() : marriage.husband();
+            // A blank or broken spouse slot names nobody, so nothing is written for it.
+            if (!with_spouses_ || !valid_person(spouse)) return;
+            const int number = decode_record_code(spouse);
+            write(number, read_person(number));
+        });
+    }
+    void walk(int start) {
+        const PersonRecord person = read_person(start);
+        levels_.clear(0);
+        levels_.set_single(1, encode_record_code(start));
+        write(start, person);
+        load_children(2, person);
+        int level = 2;
+        for (;;) {
+            const RecordCode code = levels_.advance(level);
+            if (code.blank()) {
+                if (level == 2) return;
+                --level;
+                continue;
+            }
+            // Damaged data can make someone their own ancestor; following them would loop.
+            if (!valid_person(code) || levels_.on_line_above(level, code)) continue;
+            const int number = decode_record_code(code);
+            const PersonRecord descendant = read_person(number);
+            write(number, descendant);
+            load_children(level + 1, descendant);
+            check_escape_quietly();
+            if (level + 1 <= kLastWrittenLevel) {
+                ++level;
+                levels_.cursor[static_cast<std::size_t>(level)] = 0;
+            }
+        }
+    }
+
+private:
+    static void check_escape_quietly() {
+        if (esc_pressed()) throw ReturnToMenu{};
+    }
+
+    WorkFile& file_;
+    bool with_spouses_;
+    LevelTable levels_;
+};
+
+// False when the run went back to the main menu before writing anything.
+bool prepare_descendants() {
+    const int start = ask_starting_person();
+    if (start == 0) return false;
+    if (!read_person(start).has_marriage()) {
+        print_at(12, 1, "This person has no spouse or children to print");
+        wait_seconds(4);
+        return false;
+    }
+    print_at(12, 1, "Include spouse names also? (Y or n) ");
+    const bool with_spouses = !answer_is(line_input(), 'N');
+    WorkFile file("ALPHA1.DTA");
+    DescendantsWriter(file, with_spouses).walk(start);
+    file.close();
+    return true;
+}
+
+void split_alpha_file() {
+    print_line();
+    print_line();
+    print_line("The file is too large to sort as one file, so it will be split.  Please wait.");
+    std::array<std::unique_ptr<WorkFile>, 8> parts;
+    for (int k = 3; k <= 7; ++k) parts[static_cast<std::size_t>(k)] = std::make_unique<WorkFile>("ALPHA" + std::to_string(k) + ".DTA");
+    print_line();
+    RecordFile alpha1;
+    if (!alpha1.open(work_file_path("ALPHA1.DTA"), AlphaSortRecord::kLength)) work_file_failed(alpha1.error());
+    const int row = cursor_row();
+    for (int r = 1, count = alpha1.record_count(); r <= count; ++r) {
+        print_at(row, 9, number_text(r));
+        const std::string record = alpha1.read(r);
+        parts[static_cast<std::size_t>(split_file_number(record[0]))]->write(record);
+    }
+    for (int k = 3; k <= 7; ++k) parts[static_cast<std::size_t>(k)]->close();
+}
+
+void size_check() {
+    if (file_length(work_file_path("ALPHA1.DTA")) < kSplitThresholdBytes) {
+        print_line();
+        print_line();
+        ask_line("Sort file before printing it (see documentation) - push enter ");
+        return;
+    }
+    split_alpha_file();
+    print_line();
+    print_line();
+    ask_line("Sort file before printing it (use SORTBIG.BAT ) - push enter ");
+}
+
+}  // namespace
+
+AlphaSortRecord AlphaSortRecord::of(const PersonRecord& person) {
+    AlphaSortRecord record;
+    record.set_field(kSortKey, surname_first(person.name()));
+    record.set_field(kCodeNumber, person.code_number());
+    record.set_field(kBirthDate, person.date(kBirth));
+    record.set_field(kLineEnd, "\r\n");
+    return record;
+}
+
+int split_file_number(char first_key_char) {
+    // First characters in capitals, from the top: above S, O-S, K-N, F-J, the rest.
+    static constexpr std::array<std::pair<int, int>, 4> kFirstCodes{{{84, 7}, {79, 6}, {75, 5}, {70, 4}}};
+    const int c = static_cast<unsigned char>(upper_char(first_key_char));
+    for (const auto& [lowest, file] : kFirstCodes)
+        if (c >= lowest) return file;
+    return 3;
+}
+
+void prepare_alpha_file() {
+    print_line();
+    const bool all_names = !answer_is(ask_line("Do you want ALL names included? (Y or n) "), 'N');
+    if (all_names ? prepare_all_names() : prepare_descendants()) size_check();
+}
+
+}  // namespace velmora

@@ -1,0 +1,162 @@
+// Sorting the alphabetical work files: reading the lines, the stable sort with its byte
+// order, the choice between ALPHA1.DTA and the split files, and the safe write of ALPHA2.DTA.
+#include "tools/sort/alpha_sort.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "common/options/options.h"
+#include "common/platform/dos_files.h"
+
+namespace velmora {
+namespace {
+
+// Each byte's weight in the order: a-z weigh as A-Z, all others their own value.
+constexpr std::array<unsigned char, 256> kWeights = [] {
+    std::array<unsigned char, 256> w{};
+    for (int c = 0; c < 256; ++c) w[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return w;
+}();
+
+constexpr int kFirstSplitFile = 3, kLastSplitFile = 7;
+
+std::string work_file(const std::string& data_dir, const std::string& name) { return host_path(data_dir + name); }
+
+std::string split_file_name(int k) { return "ALPHA" + std::to_string(k) + ".DTA"; }
+
+std::optional<timespec> modified_at(const std::string& host) {
+    struct stat st {};
+    if (::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return st.st_mtim;
+}
+
+bool newer(const timespec& a, const timespec& b) {
+    return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
+}
+
+// The files to sort, in join order: the split files when every one of them was written
+// after ALPHA1.DTA (the last preparation split it), otherwise ALPHA1.DTA.
+std::vector<std::string> source_files(const std::string& data_dir, std::string& error) {
+    const std::string alpha1 = work_file(data_dir, "ALPHA1.DTA");
+    const std::optional<timespec> alpha1_time = modified_at(alpha1);
+    std::vector<std::string> split;
+    bool all_newer = true;
+    for (int k = kFirstSplitFile; k <= kLastSplitFile; ++k) {
+        split.push_back(work_file(data_dir, split_file_name(k)));
+        const std::optional<timespec> t = modified_at(split.back());
+        all_newer = all_newer && t && (!alpha1_time || newer(*t, *alpha1_time));
+    }
+    if (all_newer) return split;
+    if (alpha1_time) return {alpha1};
+    error = "there is no ALPHA1.DTA in " + (data_dir.empty() ? std::string("the current directory") : data_dir) +
+            "; prepare it first with N, option 2, in velmorap";
+    return {};
+}
+
+std::string error_text(int err) { return std::strerror(err); }
+
+// Writes bytes to a new file beside target and renames it over target.
+std::string write_replacing(const std::string& target, const std::string& bytes) {
+    const std::size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
+    std::string temp = dir + "/.ALPHA2.DTA.XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return "cannot create a file in " + dir + ": " + error_text(errno);
+    std::size_t done = 0;
+    int err = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            err = put < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (err == 0 && ::fchmod(fd, 0644) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        return "cannot write " + target + ": " + error_text(err);
+    }
+    return {};
+}
+
+}  // namespace
+
+bool alpha_line_before(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char wa = kWeights[static_cast<unsigned char>(a[i])];
+        const unsigned char wb = kWeights[static_cast<unsigned char>(b[i])];
+        if (wa != wb) return wa < wb;
+    }
+    return a.size() < b.size();
+}
+
+std::vector<std::string_view> text_lines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    const std::size_t end = std::min(bytes.find('\x1A'), bytes.size());
+    std::size_t start = 0;
+    while (start < end) {
+        std::size_t stop = start;
+        while (stop < end && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
+        lines.push_back(bytes.substr(start, stop - start));
+        if (stop < end && bytes[stop] == '\r' && stop + 1 < end && bytes[stop + 1] == '\n') ++stop;
+        start = stop + 1;
+    }
+    return lines;
+}
+
+std::string sorted_text(std::vector<std::string_view> lines) {
+    std::stable_sort(lines.begin(), lines.end(), alpha_line_before);
+    std::size_t size = 0;
+    for (std::string_view line : lines) size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (std::string_view line : lines) text.append(line).append("\r\n");
+    return text;
+}
+
+AlphaSortResult sort_alpha_files(const std::string& data_dir) {
+    AlphaSortResult result;
+    result.sources = source_files(data_dir, result.error);
+    if (!result.error.empty()) return result;
+    // Each source is sorted on its own and the results joined, as the split files were meant
+    // to be; their initials do not overlap, so this is the order of one sort of them all.
+    std::string joined;
+    for (const std::string& source : result.sources) {
+        const std::optional<std::string> bytes = read_whole_file(source);
+        if (!bytes) {
+            result.error = "cannot read " + source;
+            return result;
+        }
+        const std::vector<std::string_view> lines = text_lines(*bytes);
+        result.lines += static_cast<long>(lines.size());
+        joined += sorted_text(lines);
+    }
+    result.target = work_file(data_dir, "ALPHA2.DTA");
+    result.error = write_replacing(result.target, joined);
+    return result;
+}
+
+std::string options_data_dir(std::string& error) {
+    const std::optional<std::string> bytes = read_whole_file(kOptionsFileName);
+    if (!bytes) return {};
+    if (bytes->size() != static_cast<std::size_t>(kOptionsFileSize)) {
+        error = std::string(kOptionsFileName) + " is damaged (" + std::to_string(bytes->size()) + " bytes, not " +
+                std::to_string(kOptionsFileSize) + "); name the data directory on the command line";
+        return {};
+    }
+    return parse_options_bytes(*bytes).data_path;
+}
+
+}  // namespace velmora

@@ -1,0 +1,167 @@
+// velmora-sort: the order of the sorted lines, which work files it sorts, and its command
+// line (help, version, errors) with ALPHA2.DTA never left half written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "common/options/options.h"
+#include "tests/support/rig.h"
+#include "tools/sort/alpha_sort.h"
+
+namespace velmora::test {
+namespace {
+
+// Pairs of lines and whether the first sorts before the second.
+struct Order {
+    const char* a;
+    const char* b;
+    bool a_first;
+};
+constexpr Order kOrders[] = {
+    {"abc", "ABD", true},          // small letters weigh as capitals
+    {"ABD", "abc", false},         //
+    {"Smith", "SMITH", false},     // equal in the order: neither is before the other
+    {"SMITH", "Smith", false},     //
+    {"Mc", "Ma", false},           // byte by byte
+    {"Smit", "Smith", true},       // a line that is the start of another comes first
+    {" Z", "A", true},             // blank (32) before letters
+    {"9", "A", true},              // digits (48-57) before letters
+    {"Z", "[", true},              // [ (91) after Z (90)
+    {"a", "[", true},              // a weighs as A (65), before [ (91)
+    {"zz", "_x", true},            // _ (95) after z taken as Z (90)
+    {"z", "{", true},              // { (123) after z taken as Z
+    {"\x80", "\x7F", false},       // bytes above 127 by their value, after 127
+    {"\xE9t", "zt", false},        // accented letters are not folded
+};
+
+TEST(AlphaSortOrder, BytesCompareWithSmallLettersAsCapitals) {
+    for (const Order& o : kOrders) {
+        EXPECT_EQ(alpha_line_before(o.a, o.b), o.a_first) << "'" << o.a << "' before '" << o.b << "'";
+    }
+}
+
+TEST(AlphaSortOrder, EqualLinesKeepTheirOrderAndEveryLineEndsInCrLf) {
+    // Line ends of every kind; three lines equal in the order; an empty line; no final end.
+    const std::string input = "smith, b\r\nBrown\nSMITH, B\rSmith, B\r\n\r\nadams";
+    EXPECT_EQ(sorted_text(text_lines(input)), "\r\nadams\r\nBrown\r\nsmith, b\r\nSMITH, B\r\nSmith, B\r\n");
+}
+
+TEST(AlphaSortOrder, TextEndsAtControlZ) {
+    EXPECT_EQ(sorted_text(text_lines("b\r\na\r\n\x1A" "garbage\r\n")), "a\r\nb\r\n");
+}
+
+struct SortRun {
+    int status = -1;
+    std::string out, err;
+};
+
+SortRun run_sort(const std::string& dir, const std::string& args = "") {
+    const ScratchDir own;
+    const std::string command = "cd '" + dir + "' && " + VELMORA_SORT_PATH + " " + args + " >'" + own.file("out") +
+                                "' 2>'" + own.file("err") + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(own.file("out")), read_file(own.file("err"))};
+}
+
+void write_options_with_path(const std::string& dir, const std::string& path) {
+    write_file(dir + "/FOPTIONS.DT4", options_file_bytes(default_options(false), path));
+}
+
+TEST(AlphaSortCommand, SortsAlpha1OfTheDataPathOfTheOptions) {
+    ScratchDir dir;
+    write_options_with_path(dir.path(), "DATA\\");
+    std::filesystem::create_directory(dir.file("DATA"));
+    write_file(dir.file("DATA/ALPHA1.DTA"), "Smith, John\r\nadams, Ann\r\nSMITH, Jane\r\n");
+    const SortRun run = run_sort(dir.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(dir.file("DATA/ALPHA2.DTA")), "adams, Ann\r\nSMITH, Jane\r\nSmith, John\r\n");
+    EXPECT_NE(run.out.find("3 lines"), std::string::npos) << run.out;
+}
+
+void set_age(const std::string& path, int seconds_ago) {
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(path, now - std::chrono::seconds(seconds_ago));
+}
+
+void write_split(const ScratchDir& dir, int age) {
+    const char* parts[] = {"b3\r\na3\r\n", "g4\r\nF4\r\n", "l5\r\n", "p6\r\n", "z7\r\nT7\r\n"};
+    for (int k = 3; k <= 7; ++k) {
+        const std::string name = dir.file("ALPHA" + std::to_string(k) + ".DTA");
+        write_file(name, parts[k - 3]);
+        set_age(name, age);
+    }
+}
+
+TEST(AlphaSortCommand, SplitFilesNewerThanAlpha1AreSortedAndJoinedInOrder) {
+    ScratchDir dir;
+    write_file(dir.file("alpha1.dta"), "stale\r\n");
+    set_age(dir.file("alpha1.dta"), 100);
+    write_split(dir, 10);
+    const SortRun run = run_sort(dir.path(), "'" + dir.path() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(dir.file("ALPHA2.DTA")), "a3\r\nb3\r\nF4\r\ng4\r\nl5\r\np6\r\nT7\r\nz7\r\n");
+}
+
+TEST(AlphaSortCommand, Alpha1NewerThanTheSplitFilesIsSortedAlone) {
+    ScratchDir dir;
+    write_split(dir, 100);
+    write_file(dir.file("ALPHA1.DTA"), "new b\r\nnew a\r\n");
+    set_age(dir.file("ALPHA1.DTA"), 10);
+    write_file(dir.file("Alpha2.Dta"), "old\r\n");
+    const SortRun run = run_sort(dir.path(), ".");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The existing file is replaced under its own name.
+    EXPECT_EQ(read_file(dir.file("Alpha2.Dta")), "new a\r\nnew b\r\n");
+    EXPECT_FALSE(exists(dir.file("ALPHA2.DTA")));
+}
+
+TEST(AlphaSortCommand, FailuresSayWhyAndLeaveAlpha2Alone) {
+    ScratchDir dir;
+    SortRun run = run_sort(dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no ALPHA1.DTA"), std::string::npos) << run.err;
+
+    run = run_sort(dir.path(), "no-such-dir");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no-such-dir"), std::string::npos) << run.err;
+
+    write_file(dir.file("FOPTIONS.DT4"), "short");
+    run = run_sort(dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("FOPTIONS.DT4"), std::string::npos) << run.err;
+
+    // ALPHA2.DTA that cannot be replaced: no temporary file is left behind.
+    ScratchDir blocked;
+    write_file(blocked.file("ALPHA1.DTA"), "b\r\na\r\n");
+    std::filesystem::create_directories(blocked.file("ALPHA2.DTA/keep"));
+    run = run_sort(blocked.path(), ".");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("ALPHA2.DTA"), std::string::npos) << run.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(blocked.path()), {}), 2);
+    EXPECT_TRUE(exists(blocked.file("ALPHA2.DTA/keep")));
+}
+
+TEST(AlphaSortCommand, HelpVersionAndUnknownOptions) {
+    ScratchDir dir;
+    SortRun run = run_sort(dir.path(), "--help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: velmora-sort [DATADIR]", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+    run = run_sort(dir.path(), "--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("velmora-sort ", 0), 0u) << run.out;
+    for (const std::string bad : {"--bogus", "-x", "a b"}) {
+        run = run_sort(dir.path(), bad);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_EQ(run.out, "") << bad;
+        EXPECT_NE(run.err.find("Usage: velmora-sort"), std::string::npos) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test

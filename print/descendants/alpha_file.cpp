@@ -1,9 +1,11 @@
 // Option 2 of the name lists: ALPHA1.DTA, the unsorted work file of surname-first names for
 // all persons or for a person's descendants (with or without their spouses), and its split
 // by initial into ALPHA3.DTA to ALPHA7.DTA when it is too large for one sort.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/data/data_files.h"
@@ -31,51 +33,69 @@ constexpr int kLastWrittenLevel = 20;
     throw ReturnToMenu{};
 }
 
-// A work file created empty (an old one deleted first), written record after record.
+// A work file created empty (an old one deleted first), written record after record. It
+// keeps what it wrote, so the split needs no second reading of ALPHA1.DTA, and passes it
+// on to the disk in large pieces.
 class WorkFile {
 public:
-    explicit WorkFile(const std::string& name) : name_(name) {
+    explicit WorkFile(const std::string& name, std::size_t expected_records = 0) {
         const std::string path = work_file_path(name);
         if (file_exists(path) && !delete_file(path)) work_file_failed("Can not replace the file " + path);
         sink_ = open_append_sink(host_path(path));
         if (!sink_->ok()) work_file_failed(sink_->error());
+        written_.reserve(expected_records * AlphaSortRecord::kLength);
     }
-    void write(const std::string& record) {
-        sink_->write(record);
-        if (!sink_->ok()) work_file_failed(sink_->error());
+    // The record, built by the caller at the end of written() (see append_alpha_record).
+    void record_added() {
+        if (written_.size() - flushed_ >= kPieceBytes) flush();
     }
+    void write(std::string_view record) {
+        written_.append(record);
+        record_added();
+    }
+    std::string& buffer() { return written_; }
+    const std::string& written() const { return written_; }
     void close() {
+        flush();
         const std::string error = sink_->close();
         if (!error.empty()) work_file_failed(error);
     }
 
 private:
-    std::string name_;
+    static constexpr std::size_t kPieceBytes = 1 << 16;
+
+    void flush() {
+        sink_->write(std::string_view(written_).substr(flushed_));
+        flushed_ = written_.size();
+        if (!sink_->ok()) work_file_failed(sink_->error());
+    }
+
     std::unique_ptr<ByteSink> sink_;
+    std::string written_;
+    std::size_t flushed_ = 0;
 };
 
-void write_person(WorkFile& file, const PersonRecord& person) { file.write(AlphaSortRecord::of(person).bytes); }
+// Appends the person's work record to the file; returns where its sort key starts.
+std::size_t write_person(WorkFile& file, const PersonRecord& person) {
+    const std::size_t at = file.buffer().size();
+    append_alpha_record(file.buffer(), person);
+    file.record_added();
+    return at;
+}
 
 bool valid_person(RecordCode code) {
     const int n = decode_record_code(code);
     return n >= 1 && n <= data.person_count - 1;
 }
 
-// False when cancelled.
-bool prepare_all_names() {
-    print_line();
-    if (answer_is(ask_line("Push enter to create the file ALPHA1.DTA or type C to cancel "), 'C')) return false;
-    WorkFile file("ALPHA1.DTA");
+void write_all_names(WorkFile& file) {
     for (int n = 1; n <= data.person_count - 1; ++n) {
         print_at(12, 9, number_text(n));
         const PersonRecord& person = read_person(n);
         if (person.unused()) continue;
-        const AlphaSortRecord record = AlphaSortRecord::of(person);
-        print_text(record.sort_key());
-        file.write(record.bytes);
+        const std::size_t key = write_person(file, person);
+        print_text(std::string_view(file.written()).substr(key, static_cast<std::size_t>(AlphaSortRecord::kSortKey.width)));
     }
-    file.close();
-    return true;
 }
 
 // The person whose descendants are listed, or 0 (back to the main menu).
@@ -147,63 +167,73 @@ private:
     LevelTable levels_;
 };
 
-// False when the run went back to the main menu before writing anything.
-bool prepare_descendants() {
-    const int start = ask_starting_person();
-    if (start == 0) return false;
-    if (!read_person(start).has_marriage()) {
-        print_at(12, 1, "This person has no spouse or children to print");
-        wait_seconds(4);
-        return false;
-    }
-    print_at(12, 1, "Include spouse names also? (Y or n) ");
-    const bool with_spouses = !answer_is(line_input(), 'N');
-    WorkFile file("ALPHA1.DTA");
-    DescendantsWriter(file, with_spouses).walk(start);
-    file.close();
-    return true;
-}
-
-void split_alpha_file() {
+void split_alpha_file(const std::string& alpha1) {
     print_line();
     print_line();
     print_line("The file is too large to sort as one file, so it will be split.  Please wait.");
     std::array<std::unique_ptr<WorkFile>, 8> parts;
     for (int k = 3; k <= 7; ++k) parts[static_cast<std::size_t>(k)] = std::make_unique<WorkFile>("ALPHA" + std::to_string(k) + ".DTA");
     print_line();
-    RecordFile alpha1;
-    if (!alpha1.open(work_file_path("ALPHA1.DTA"), AlphaSortRecord::kLength)) work_file_failed(alpha1.error());
     const int row = cursor_row();
-    for (int r = 1, count = alpha1.record_count(); r <= count; ++r) {
-        print_at(row, 9, number_text(r));
-        const std::string record = alpha1.read(r);
+    constexpr auto kLength = static_cast<std::size_t>(AlphaSortRecord::kLength);
+    for (std::size_t at = 0, r = 1; at < alpha1.size(); at += kLength, ++r) {
+        print_at(row, 9, number_text(static_cast<long>(r)));
+        const std::string_view record = std::string_view(alpha1).substr(at, kLength);
         parts[static_cast<std::size_t>(split_file_number(record[0]))]->write(record);
     }
     for (int k = 3; k <= 7; ++k) parts[static_cast<std::size_t>(k)]->close();
 }
 
-void size_check() {
-    if (file_length(work_file_path("ALPHA1.DTA")) < kSplitThresholdBytes) {
+// ALPHA1.DTA as written, closed: split when it is too large for one sort.
+void size_check(const std::string& alpha1) {
+    if (static_cast<long long>(alpha1.size()) < kSplitThresholdBytes) {
         print_line();
         print_line();
         ask_line("Sort file before printing it (see documentation) - push enter ");
         return;
     }
-    split_alpha_file();
+    split_alpha_file(alpha1);
     print_line();
     print_line();
     ask_line("Sort file before printing it (use SORTBIG.BAT ) - push enter ");
 }
 
+void prepare_all_names() {
+    print_line();
+    if (answer_is(ask_line("Push enter to create the file ALPHA1.DTA or type C to cancel "), 'C')) return;
+    WorkFile file("ALPHA1.DTA", static_cast<std::size_t>(data.person_count));
+    write_all_names(file);
+    file.close();
+    size_check(file.written());
+}
+
+void prepare_descendants() {
+    const int start = ask_starting_person();
+    if (start == 0) return;
+    if (!read_person(start).has_marriage()) {
+        print_at(12, 1, "This person has no spouse or children to print");
+        wait_seconds(4);
+        return;
+    }
+    print_at(12, 1, "Include spouse names also? (Y or n) ");
+    const bool with_spouses = !answer_is(line_input(), 'N');
+    WorkFile file("ALPHA1.DTA");
+    DescendantsWriter(file, with_spouses).walk(start);
+    file.close();
+    size_check(file.written());
+}
+
 }  // namespace
 
-AlphaSortRecord AlphaSortRecord::of(const PersonRecord& person) {
-    AlphaSortRecord record;
-    record.set_field(kSortKey, surname_first(person.name()));
-    record.set_field(kCodeNumber, person.code_number());
-    record.set_field(kBirthDate, person.date(kBirth));
-    record.set_field(kLineEnd, "\r\n");
-    return record;
+void append_alpha_record(std::string& out, const PersonRecord& person) {
+    const std::string key = surname_first(person.name());
+    const auto key_width = static_cast<std::size_t>(AlphaSortRecord::kSortKey.width);
+    out.append(key, 0, key_width).append(key_width - std::min(key.size(), key_width), ' ');
+    out.append(person.bytes, static_cast<std::size_t>(PersonRecord::kCodeNumber.offset),
+               static_cast<std::size_t>(PersonRecord::kCodeNumber.width));
+    out.append(person.bytes, static_cast<std::size_t>(PersonRecord::kEventDate[kBirth]),
+               static_cast<std::size_t>(AlphaSortRecord::kBirthDate.width));
+    out.append("\r\n");
 }
 
 int split_file_number(char first_key_char) {
@@ -217,8 +247,8 @@ int split_file_number(char first_key_char) {
 
 void prepare_alpha_file() {
     print_line();
-    const bool all_names = !answer_is(ask_line("Do you want ALL names included? (Y or n) "), 'N');
-    if (all_names ? prepare_all_names() : prepare_descendants()) size_check();
+    if (answer_is(ask_line("Do you want ALL names included? (Y or n) "), 'N')) prepare_descendants();
+    else prepare_all_names();
 }
 
 }  // namespace velmora

@@ -12,11 +12,11 @@ namespace velmora {
 // as 57-character text lines.
 struct AlphaSortRecord : FixedRecord<59> {
     static constexpr FieldSpan kSortKey{0, 41}, kCodeNumber{41, 5}, kBirthDate{46, 11}, kLineEnd{57, 2};
-
-    // The person's name surname first (cut at 41), code number and the start of the birth date.
-    static AlphaSortRecord of(const PersonRecord& person);
-    std::string sort_key() const { return field(kSortKey); }
 };
+
+// Appends the person's AlphaSortRecord: the name surname first (cut at 41), the code number,
+// the first 11 characters of the birth date, CR LF.
+void append_alpha_record(std::string& out, const PersonRecord& person);
 
 // ALPHA1.DTA is split when it holds this many bytes or more (1085 records).
 constexpr long long kSplitThresholdBytes = 64000;

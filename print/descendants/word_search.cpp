@@ -2,6 +2,7 @@
 // hold a typed text, then on request every marriage whose dates or places hold it. The text
 // is one phrase, found anywhere in a field, compared in capitals; the first field that holds
 // it decides.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,40 +43,50 @@ struct Search {
     std::string upper;  // in capitals, what fields are compared with
 };
 
+// Longest field searched: a message line's text.
+constexpr std::size_t kLongestField = 78;
+
+// True when the field, in capitals, holds the search text. The capitals are made without a
+// branch per byte, so the loop runs over whole fields at once.
 bool holds(std::string_view field, const Search& search) {
-    const std::string_view needle = search.upper;
-    if (needle.size() > field.size()) return false;
-    for (std::size_t at = 0; at + needle.size() <= field.size(); ++at) {
-        std::size_t k = 0;
-        while (k < needle.size() && upper_char(field[at + k]) == needle[k]) ++k;
-        if (k == needle.size()) return true;
+    char capitals[kLongestField];
+    const std::size_t n = std::min(field.size(), kLongestField);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(field[i]);
+        capitals[i] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
     }
-    return false;
+    return std::string_view(capitals, n).find(search.upper) != std::string_view::npos;
+}
+
+std::string_view field_of(const std::string& bytes, FieldSpan f) {
+    return std::string_view(bytes).substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width));
 }
 
 bool place_holds(RecordCode code, const Search& search) {
     if (code.blank()) return false;
     const LocationRecord& place = read_location(decode_record_code(code));
-    return holds(place.place_name(), search) || holds(place.check_value(), search);
+    return holds(field_of(place.bytes, LocationRecord::kPlaceName), search) ||
+           holds(field_of(place.bytes, LocationRecord::kCheckValue), search);
 }
 
 bool person_matches(const PersonRecord& person, const Search& search) {
-    const std::string_view bytes = person.bytes;
     for (const FieldSpan& f : kPersonTextFields)
-        if (holds(bytes.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width)), search)) return true;
+        if (holds(field_of(person.bytes, f), search)) return true;
     for (PersonEvent event : kPlaceOrder)
         if (place_holds(person.place(event), search)) return true;
     for (int slot = 1; slot <= 7; ++slot) {
         const RecordCode code = person.message_line(slot);
         if (code.blank() || decode_record_code(code) <= 0) continue;
         // A "$$" line is searched as its text; the file it names is not opened.
-        if (holds(read_message(decode_record_code(code)).text(), search)) return true;
+        const MessageLineRecord& message = read_message(decode_record_code(code));
+        if (holds(field_of(message.bytes, MessageLineRecord::kText), search)) return true;
     }
     return false;
 }
 
 bool marriage_matches(const MarriageRecord& marriage, const Search& search) {
-    return holds(marriage.marriage_date(), search) || holds(marriage.second_date(), search) ||
+    return holds(field_of(marriage.bytes, MarriageRecord::kMarriageDate), search) ||
+           holds(field_of(marriage.bytes, MarriageRecord::kSecondDate), search) ||
            place_holds(marriage.marriage_place(), search) || place_holds(marriage.second_place(), search);
 }
 

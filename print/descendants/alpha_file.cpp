@@ -45,6 +45,12 @@ public:
         if (!sink_->ok()) work_file_failed(sink_->error());
         written_.reserve(expected_records * AlphaSortRecord::kLength);
     }
+    WorkFile(const WorkFile&) = delete;
+    WorkFile& operator=(const WorkFile&) = delete;
+    // A run left early (Esc, a failure) still leaves on disk every record it wrote.
+    ~WorkFile() {
+        if (flushed_ < written_.size()) sink_->write(std::string_view(written_).substr(flushed_));
+    }
     // The record, built by the caller at the end of written() (see append_alpha_record).
     void record_added() {
         if (written_.size() - flushed_ >= kPieceBytes) flush();

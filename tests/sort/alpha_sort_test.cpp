@@ -11,6 +11,7 @@
 
 #include "common/options/options.h"
 #include "tests/support/rig.h"
+#include "tools/make_demo/family_builder.h"
 #include "tools/sort/alpha_sort.h"
 
 namespace velmora::test {
@@ -161,6 +162,34 @@ TEST(AlphaSortCommand, HelpVersionAndUnknownOptions) {
         EXPECT_EQ(run.out, "") << bad;
         EXPECT_NE(run.err.find("Usage: velmora-sort"), std::string::npos) << bad;
     }
+}
+
+// The three steps a user takes: menu N option 2, velmora-sort, menu N option 3 to disk.
+TEST(AlphaSortCommand, PreparedListSortsAndPrints) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    f.person({.name = "Will smith", .birth = "1 MAY 1901"});
+    f.person({.name = "Ann Brown"});
+    f.person({.name = "Will Smith", .birth = "2 JUN 1902"});
+    f.person({.name = "Al Able"});
+    f.write(dir.path());
+    RigRun run = run_rig("print", dir.path(), "{Enter}N{Enter}2{Enter}{Enter}{Enter}{Enter}S{Enter}");
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const SortRun sort = run_sort(dir.path());
+    ASSERT_EQ(sort.status, 0) << sort.err;
+    run = run_rig("print", dir.path(), "{Enter}{F9}{F9}{F9}N{Enter}3{Enter}{Enter}n{Enter}{Enter}S{Enter}");
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    // The two Smiths compare equal and keep their order of record numbers.
+    const auto line = [](const std::string& key, const std::string& rest) {
+        std::string l = key;
+        l.resize(41, ' ');
+        return l + rest + "\r\n";
+    };
+    EXPECT_EQ(read_file(dir.file("21DEC88.TXT")),
+              "Name                                     Num   Birthdate    \r\n \r\n" +
+                  line("Able, Al", "    4           ") + line("Brown, Ann", "    2           ") +
+                  line("smith, Will", "    11 MAY 1901 ") + line("Smith, Will", "    32 JUN 1902 ") + "\r\f");
 }
 
 }  // namespace

@@ -153,5 +153,19 @@ TEST(WordSearch, MarriagesOnTheScreenAfterTheirQuestion) {
     EXPECT_EQ(end->text(4, 1, 50), " & " + code5(10) + "  " + pad("Ruth Other", 40));
 }
 
+TEST(WordSearch, MarriageWithoutHusbandKeepsItsThreeLines) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    const int wife = f.person({.name = "Eve Alone", .sex = 'F'});
+    f.marriage(0, wife, {}, {.date = "ABT 1900"});
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), search_keys('B', "abt"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    // The blank husband slot names nobody: his line holds blanks only.
+    EXPECT_EQ(disk_file(dir), crlf("Entries which match \"abt\"") + crlf() + crlf("   " + std::string(47, ' ')) +
+                                  crlf(" & " + code5(wife) + "  " + pad("Eve Alone", 40)) + crlf() + "\f");
+}
+
 }  // namespace
 }  // namespace velmora::test

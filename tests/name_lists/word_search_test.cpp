@@ -153,6 +153,22 @@ TEST(WordSearch, MarriagesOnTheScreenAfterTheirQuestion) {
     EXPECT_EQ(end->text(4, 1, 50), " & " + code5(10) + "  " + pad("Ruth Other", 40));
 }
 
+TEST(WordSearch, BlankPlaceCodeIsNotSearched) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    f.place(" ", "X");  // a place whose name is 40 blanks
+    f.person({.name = "John Smith"});                     // no places at all
+    f.person({.name = "Ann Lee", .birth_place = " "});  // the blank-named place
+    f.write(dir.path());
+    // Forty blanks typed fill the field: the whole field is the search text, which only a
+    // 40-character field of blanks holds.
+    const RigRun run = run_rig("print", dir.path(), search_keys('B', std::string(40, ' '), "s"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(disk_file(dir), crlf("Entries which match \"" + std::string(40, ' ') + "\"") + crlf() +
+                                  found(2, "Ann Lee") + "\f");
+}
+
 TEST(WordSearch, MarriageWithoutHusbandKeepsItsThreeLines) {
     ScratchDir dir;
     write_default_options(dir.path());

@@ -48,8 +48,7 @@ std::string_view template_row(int line, bool name_row, TemplatePart part) {
 // STR form of a number: a leading blank (or the sign) and the digits.
 std::string str_number(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
-void name_row(const SheetPlan& plan, int line, bool here, int col) {
-    ChartRow row(plan.form, plan.width);
+void name_row(ChartRow& row, const SheetPlan& plan, int line, bool here, int col) {
     if (plan.form == RowForm::Overprinted) {
         if (here) row.pass(col, ancestor_settings.full_names ? chart_person.name : fit_name(chart_person.name, 30));
         row.pass(0, template_row(line, true, plan.part));
@@ -60,8 +59,7 @@ void name_row(const SheetPlan& plan, int line, bool here, int col) {
     flush_chart_row(row, line);
 }
 
-void following_row(const SheetPlan& plan, int line, int g, bool here, bool first, int col) {
-    ChartRow row(plan.form, plan.width);
+void following_row(ChartRow& row, const SheetPlan& plan, int line, int g, bool here, bool first, int col) {
     if (plan.form == RowForm::Overprinted) {
         if (here && first) print_chart_number(row, line, g);
         row.pass(0, template_row(line, false, plan.part));
@@ -75,22 +73,20 @@ void following_row(const SheetPlan& plan, int line, int g, bool here, bool first
 void walk_sheet(const SheetPlan& plan) {
     begin_chart(plan.range);
     const ChartTables& t = chart_tables();
+    ChartRow row(plan.form, plan.width);  // one line buffer for every row of the sheet
     const int following_rows = ancestor_settings.rows_per_line == 4 ? 3 : 1;
     for (int line = 1; line <= kChartLines; ++line) {
         const int g = t.lines[static_cast<std::size_t>(line)].generation;
         const bool here = g >= plan.range.first && g <= plan.range.last;
         const int col = ancestor_settings.info_column[static_cast<std::size_t>(g)] - plan.range.offset;
         if (here) load_chart_person(ancestor_slots[static_cast<std::size_t>(line)]);
-        name_row(plan, line, here, col);
+        name_row(row, plan, line, here, col);
         if (here) queue_ancestor_info(line, g);
-        for (int k = 0; k < following_rows; ++k) following_row(plan, line, g, here, k == 0, col);
+        for (int k = 0; k < following_rows; ++k) following_row(row, plan, line, g, here, k == 0, col);
         // Four rows per line fill two pages: the user may change the paper half way.
         if (line == 15 && ancestor_settings.rows_per_line == 4) pause_when_asked();
     }
-    if (plan.closing_row) {
-        ChartRow row(plan.form, plan.width);
-        flush_chart_row(row, kChartLines);
-    }
+    if (plan.closing_row) flush_chart_row(row, kChartLines);
     out("\f");
 }
 

@@ -65,7 +65,10 @@ void ChartRow::pass(int col, std::string_view text) {
 }
 
 void ChartRow::end() {
-    if (form_ == RowForm::Buffered) out(std::string_view(buffer_).substr(0, width_));
+    if (form_ == RowForm::Buffered) {
+        out(std::string_view(buffer_).substr(0, width_));
+        buffer_.clear();  // keeps its capacity for the next row
+    }
     out(options.eol_string);
 }
 
@@ -81,15 +84,25 @@ void ChartRow::end_with(int col, std::string_view text) {
 
 void load_chart_person(int record_number) {
     check_escape();
-    chart_person = ChartPerson{};
-    chart_person.record_number = record_number;
-    if (!known_person(record_number)) return;
+    ChartPerson& c = chart_person;
+    c.record_number = record_number;
+    if (!known_person(record_number)) {
+        c.name.assign(40, ' ');
+        c.birth_date.assign(15, ' ');
+        c.death_date.assign(15, ' ');
+        c.birth_place = c.death_place = kNoRecord;
+        return;
+    }
+    // Copied from the record buffer into the strings already there.
     const PersonRecord& p = read_person(record_number);
-    chart_person.name = p.name();
-    chart_person.birth_date = p.date(kBirth);
-    chart_person.death_date = p.date(kDeath);
-    chart_person.birth_place = p.place(kBirth);
-    chart_person.death_place = p.place(kDeath);
+    const auto copy = [&](std::string& to, int offset, int width) {
+        to.assign(p.bytes, static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
+    };
+    copy(c.name, PersonRecord::kName.offset, PersonRecord::kName.width);
+    copy(c.birth_date, PersonRecord::kEventDate[kBirth], 15);
+    copy(c.death_date, PersonRecord::kEventDate[kDeath], 15);
+    c.birth_place = p.place(kBirth);
+    c.death_place = p.place(kDeath);
 }
 
 void fill_info_queue(InfoQueue& queue, bool last_generation, int marriage, bool chosen) {

@@ -116,48 +116,89 @@ INSTANTIATE_TEST_SUITE_P(Printers, WideChartOverprinting,
                                            OverprintCase{"BackspaceOnly", 0, 1, kBackspaces}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
-// Writes text over a buffer from col, as far as the buffer reaches.
-std::string overlay(std::string buffer, std::size_t col, const std::string& text) {
-    if (col < buffer.size()) buffer.replace(col, std::min(text.size(), buffer.size() - col), text.substr(0, buffer.size() - col));
-    return buffer;
+// A buffered sheet of the three generations as the rules lay it out: each row's buffer is
+// its template part with blanks added, the name (without trailing blanks) and the number
+// (STR form, name column + 24) written over it, then the information lines; the row is the
+// buffer's first `width` characters.
+struct BufferedSheet {
+    int first_generation = 1, last_generation = 5, offset = 0;
+    std::size_t template_from = 0, template_count = 131;
+    std::size_t name_extra = 0, name_min = 132, following_extra = 129, width = 132;
+
+    std::string bytes() const {
+        const std::vector<Info> info = three_generation_info();
+        const auto with_info = [&](std::string buffer, int row) {
+            for (const Info& i : info) {
+                // The generation of the column the line stands in.
+                const int g = i.col == 0 ? 1 : i.col == 8 ? 2 : i.col == 39 ? 3 : i.col == 70 ? 4 : 5;
+                if (i.row == row && g >= first_generation && g <= last_generation)
+                    buffer = overlay(buffer, i.col - static_cast<std::size_t>(offset), i.text);
+            }
+            return buffer;
+        };
+        std::string out;
+        for (int line = 1; line <= 31; ++line) {
+            const int g = line_generation(line);
+            const bool here = g >= first_generation && g <= last_generation;
+            const auto col = static_cast<std::size_t>(line_column(line) - (here ? offset : 0));
+            const auto it = kThreeGenerationLines.find(line);
+            std::string name_row = part(skeleton_row(line, true)) + blanks(name_extra);
+            if (name_row.size() < name_min) name_row.resize(name_min, ' ');
+            if (here && it != kThreeGenerationLines.end()) name_row = overlay(name_row, col, it->second.first);
+            std::string following = part(skeleton_row(line, false)) + blanks(following_extra);
+            const int record = it == kThreeGenerationLines.end() ? 0 : it->second.second;
+            if (here) following = overlay(following, col + 24, " " + std::to_string(record));
+            out += with_info(name_row, 2 * line - 2).substr(0, width) + "\r\n";
+            out += with_info(following, 2 * line - 1).substr(0, width) + "\r\n";
+        }
+        return out + "\f";
+    }
+    std::string part(const std::string& row) const {
+        return row.size() > template_from ? row.substr(template_from, template_count) : std::string();
+    }
+    static std::string overlay(std::string buffer, std::size_t col, const std::string& text) {
+        if (col < buffer.size()) buffer.replace(col, std::min(text.size(), buffer.size() - col), text.substr(0, buffer.size() - col));
+        return buffer;
+    }
+};
+
+void write_options_without_overprinting(const std::string& dir) {
+    write_options(dir, [](OptionSettings& s) {
+        s.CRw_o = 0;
+        s.Bcksp = 0;
+    });
 }
 
 TEST(WideChartBuffered, ComposesEachRowInOnePassWithTheNumberOneColumnFurtherRight) {
     ScratchDir dir;
-    write_options(dir.path(), [](OptionSettings& s) {
-        s.CRw_o = 0;
-        s.Bcksp = 0;
-    });
+    write_options_without_overprinting(dir.path());
     build_three_generations(dir.path());
     const RigRun run = run_rig("print", dir.path(), chart_keys('B', 'A', ",1"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-
-    const std::vector<Info> info = three_generation_info();
-    const auto with_info = [&](std::string buffer, int row) {
-        for (const Info& i : info)
-            if (i.row == row) buffer = overlay(buffer, i.col, i.text);
-        return buffer;
-    };
-    std::string expected;
-    for (int line = 1; line <= 31; ++line) {
-        const auto col = static_cast<std::size_t>(line_column(line));
-        const auto it = kThreeGenerationLines.find(line);
-        std::string name_row = pad(skeleton_row(line, true), 132);
-        if (it != kThreeGenerationLines.end()) name_row = overlay(name_row, col, it->second.first);
-        // The following row's buffer is its template and 129 blanks; the number in its STR form.
-        std::string following = skeleton_row(line, false) + blanks(129);
-        const int record = it == kThreeGenerationLines.end() ? 0 : it->second.second;
-        following = overlay(following, col + 24, " " + std::to_string(record));
-        expected += with_info(name_row, 2 * line - 2).substr(0, 132) + "\r\n";
-        expected += with_info(following, 2 * line - 1).substr(0, 132) + "\r\n";
-    }
-    EXPECT_EQ(disk_file(dir), expected + "\f");
+    EXPECT_EQ(disk_file(dir), BufferedSheet{}.bytes());
 
     // The chosen person's following row: its template is empty, so the buffer is 129 long.
     const std::vector<std::string> rows = rows_of(disk_file(dir));
     EXPECT_EQ(rows[31], born("2 FEB 1950") + "    1" + blanks(129 - 26));
     // Tom's number: digits at name column + 25 (the overprinted chart has them at + 24).
     EXPECT_EQ(rows[15].substr(8, 30), born("1 JAN 1920") + "    2    ");
+}
+
+TEST(NarrowChartBuffered, WritesSeventyEightColumnsOfEachSheet) {
+    ScratchDir dir;
+    write_options_without_overprinting(dir.path());
+    build_three_generations(dir.path());
+    const RigRun run = run_rig("print", dir.path(), chart_keys('B', 'B', ",1"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    BufferedSheet left{.last_generation = 3, .template_count = 69, .name_extra = 60, .name_min = 0,
+                       .following_extra = 60, .width = 78};
+    BufferedSheet right = left;
+    right.first_generation = 4;
+    right.last_generation = 5;
+    right.offset = 69;
+    right.template_from = 69;
+    right.template_count = 62;
+    EXPECT_EQ(disk_file(dir), "\r\n" + left.bytes() + "\r\n" + right.bytes());
 }
 
 TEST(NarrowChart, PrintsGenerationsOneToThreeLeftAndFourAndFiveRight) {
@@ -358,6 +399,35 @@ TEST(FullNameChart, WidensTheRowsAndPrintsWholeNamesAndPlaces) {
     EXPECT_EQ(rows[0], blanks(130) + "\r");
     EXPECT_EQ(rows[3], at(113, number(0)) + "\r" + blanks(89) + "|" + blanks(40) + "\r");
 }
+
+struct PauseCase {
+    char format;
+    int pauses;
+};
+
+class PaperPauses : public ::testing::TestWithParam<PauseCase> {};
+
+// With the option Pause: half way through a chart of four rows per line, after the left
+// sheet, before the extension sheets and half way through the generation-6-and-7 sheets.
+TEST_P(PaperPauses, AskForTheNextPageAtTheChartsPageBreaks) {
+    ScratchDir dir;
+    write_options(dir.path(), [](OptionSettings& s) { s.Pause = 1; });
+    build_father_line(dir.path());
+    const char format = GetParam().format;
+    const bool numbering = format == 'A' || format == 'B' || format == 'G';
+    const std::string answers = (numbering ? ",1" : "1") + std::string(static_cast<std::size_t>(GetParam().pauses), ',');
+    const RigRun run = run_rig("print", dir.path(), chart_keys('B', format, answers));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    int pauses = 0;
+    for (const Screen& s : run.screens)
+        if (s.reason == "key" && s.text(23, 40, 31) == "Insert next page and push Enter") ++pauses;
+    EXPECT_EQ(pauses, GetParam().pauses);
+    EXPECT_EQ(run.last().beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PaperPauses,
+                         ::testing::Values(PauseCase{'A', 0}, PauseCase{'B', 1}, PauseCase{'C', 1}, PauseCase{'D', 2},
+                                           PauseCase{'E', 3}, PauseCase{'F', 5}, PauseCase{'G', 0}));
 
 TEST(AncestorPrintMenu, RefusesFormatsCToGForAPrinterThatCanNeitherBackspaceNorReturn) {
     ScratchDir dir;

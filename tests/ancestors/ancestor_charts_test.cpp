@@ -429,21 +429,37 @@ INSTANTIATE_TEST_SUITE_P(Formats, PaperPauses,
                          ::testing::Values(PauseCase{'A', 0}, PauseCase{'B', 1}, PauseCase{'C', 1}, PauseCase{'D', 2},
                                            PauseCase{'E', 3}, PauseCase{'F', 5}, PauseCase{'G', 0}));
 
-TEST(AncestorPrintMenu, RefusesFormatsCToGForAPrinterThatCanNeitherBackspaceNorReturn) {
+struct PrinterCase {
+    char format;
+    int crw_o, bcksp;
+    bool refused;
+};
+
+class AncestorPrintMenu : public ::testing::TestWithParam<PrinterCase> {};
+
+TEST_P(AncestorPrintMenu, RefusesFormatsCToGOnlyForAPrinterThatCanNeitherBackspaceNorReturn) {
     ScratchDir dir;
-    write_options(dir.path(), [](OptionSettings& s) {
-        s.CRw_o = 0;
-        s.Bcksp = 0;
+    const PrinterCase& c = GetParam();
+    write_options(dir.path(), [&](OptionSettings& s) {
+        s.CRw_o = c.crw_o;
+        s.Bcksp = c.bcksp;
     });
     FamilyBuilder f;
     f.person({.name = "Lone Person"});
     f.write(dir.path());
-    const RigRun run = run_rig("print", dir.path(), "{Enter}A{Enter}C{Enter}S{Enter}");
+    const std::string keys = std::string("{Enter}A{Enter}") + c.format + "{Enter}" +
+                             (c.refused ? "" : c.format == 'C' ? "1{Enter}" : "{Enter}1{Enter}") + "S{Enter}";
+    const RigRun run = run_rig("print", dir.path(), keys);
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    const Screen* refused = run.find("A and B are the only routines available for printers that don't backspace or CR");
-    ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(printer_file(dir), "");
+    const bool message = run.find("A and B are the only routines available for printers that don't backspace or CR");
+    EXPECT_EQ(message, c.refused);
+    EXPECT_EQ(printer_file(dir).empty(), c.refused);
 }
+
+INSTANTIATE_TEST_SUITE_P(Printers, AncestorPrintMenu,
+                         ::testing::Values(PrinterCase{'C', 0, 0, true}, PrinterCase{'G', 0, 0, true},
+                                           PrinterCase{'G', 0, 1, false}, PrinterCase{'C', 2, 0, false},
+                                           PrinterCase{'B', 0, 0, false}, PrinterCase{'a', 0, 0, false}));
 
 struct OutOfRangeCase {
     char format;

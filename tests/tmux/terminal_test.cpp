@@ -166,6 +166,17 @@ TEST_F(TerminalProgram, TitleThenMenuAndF9ChangesTheOutputDevice) {
     pane_->wait_for("DISK with codes");
 }
 
+// Esc and 9 typed by hand, a quarter of a second apart, at the menu letter: F9. The gap is
+// the input under test (a person's typing speed), not a wait for a result.
+TEST_F(TerminalProgram, EscThenNineTypedByHandCyclesTheOutputDevice) {
+    start_at_menu();
+    pane_->send("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    pane_->send("9");
+    const std::string after = pane_->wait_for("SCREEN");
+    EXPECT_EQ(after.find("Choose a letter: 9"), std::string::npos) << after;
+}
+
 TEST_F(TerminalProgram, AltLetterTypesItsStoredTextAndStopEndsTheProgram) {
     write_file(dir_.file("ALTKEYS.DT4"), alt_keys_with_alt_s());
     start_at_menu();

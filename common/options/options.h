@@ -31,6 +31,10 @@ struct OptionSettings {
     // Othr1..Othr5 and OthrM; labels 1-4 and M are used at 9 characters, label 5 at 11.
     std::array<std::string, 6> field_labels{"Baptized:", "  Buried:", "   Other:", "     Ref:", "Occupation:",
                                             "   Other:"};
+    // The 11 characters of each label as read from the file (empty for settings not read):
+    // another program may store 10 or 11 where these programs use 9, and a label whose
+    // used characters were not changed is written back as it was stored.
+    std::array<std::string, 6> stored_labels;
     std::array<std::string, 3> printer_strings{std::string(42, ' '), std::string(42, ' '), std::string(42, ' ')};
     std::string path_text = std::string(42, ' ');  // "PathF" as stored, 42 characters
 

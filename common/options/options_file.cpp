@@ -55,6 +55,16 @@ const char* const kLongKeys[5] = {"PathF", "Init1", "Init2", "Init3", "Othr "};
 
 std::string record_line(const char* key, const std::string& value) { return std::string(key) + "=" + value + "\r\n"; }
 
+// The 11 characters written for label i: as stored while the characters the programs use
+// are unchanged, otherwise the label as it is now, padded with blanks.
+std::string label_text(const OptionSettings& s, int i) {
+    const std::string& stored = s.stored_labels[static_cast<std::size_t>(i)];
+    const std::string& label = s.field_labels[static_cast<std::size_t>(i)];
+    const std::size_t used = i == kOthr5 ? 11 : 9;
+    if (stored.size() == 11 && stored.compare(0, used, label) == 0) return stored;
+    return fit_width(label, 11);
+}
+
 }  // namespace
 
 std::string format_option_value(int value, ValueForm form) {
@@ -100,8 +110,8 @@ std::string options_file_bytes(const OptionSettings& settings, const std::string
     for (const ShortOption& opt : kShortOptions)
         bytes += record_line(opt.key, format_option_value(opt.value ? opt.value(copy) : 0, opt.form));
     for (int i = 0; i < 9; ++i) {
-        const std::string label = i < 6 ? settings.field_labels[i] : std::string();
-        bytes += record_line(kLabelKeys[i], fit_width(label, 11) + "   ");
+        const std::string label = i < 6 ? label_text(settings, i) : std::string(11, ' ');
+        bytes += record_line(kLabelKeys[i], label + "   ");
     }
     const std::string longs[5] = {path_text, settings.printer_strings[0], settings.printer_strings[1],
                                   settings.printer_strings[2], std::string()};
@@ -118,6 +128,7 @@ OptionSettings parse_options_bytes(const std::string& bytes) {
             std::clamp(integer_value(std::string_view(bytes).substr(r * kShortLength + 6, 3)), -99, 999);
     for (int i = 0; i < 6; ++i) {
         const std::string text = bytes.substr(kLabelStart + i * kLabelLength + 6, 11);
+        s.stored_labels[i] = text;
         s.field_labels[i] = i == kOthr5 ? text : text.substr(0, 9);
     }
     s.path_text = bytes.substr(kLongStart + 6, 42);

@@ -222,6 +222,23 @@ TEST(OptionsScreens, F1OnScreenTwoWritesTheEditedSettingsAndKeepsTheRest) {
     EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), expected);
 }
 
+// Labels stored with 10 or 11 characters go back as stored when their 9 characters are not
+// changed; an edited one is its 9 characters and two blanks.
+TEST(OptionsScreens, LongStoredLabelsSurviveUnlessEdited) {
+    ScratchDir dir;
+    const std::string before = options_with_long_labels();
+    write_file(dir.file("FOPTIONS.DT4"), before);
+    RigRun run = run_screens(dir.path(), "{F1}{F1}S{Enter}");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), before);
+
+    run = run_screens(dir.path(), "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Esc}Buried at{F1}{F1}S{Enter}");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    std::string expected = before;
+    expected.replace(594 + 22, 22, "Othr2=Buried at     \r\n");
+    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), expected);
+}
+
 // Every field of both screens in Tab order, each given a value unlike its default: the keys
 // clear the field, type the value and go on with Tab.
 std::string edit_every_field(const std::vector<std::string>& values) {

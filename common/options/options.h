@@ -69,6 +69,10 @@ OptionSettings parse_options_bytes(const std::string& bytes);
 // Loads FOPTIONS.DT4 into `options`, creating it through the path dialogue when it is
 // missing or not 1122 bytes; shows "path=" at row 24 when the data path is not empty.
 void load_options();
+// "The options file NAME is read-only" when the options file (or saved copy) dos_name
+// exists and may not be written; empty otherwise. Every writer of an options file refuses
+// such a file in these words and leaves it as it is.
+std::string options_file_read_only(const std::string& dos_name);
 // Writes FOPTIONS.DT4 from settings and a path text. Returns an empty string or what went
 // wrong (nothing is changed then).
 std::string write_options(const OptionSettings& settings, const std::string& path_text);

@@ -1,5 +1,6 @@
 // Reading and writing FOPTIONS.DT4. One table lists the 54 short records in file order with
 // their key, value form and the setting they hold; reading and writing both walk it.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -161,13 +162,23 @@ void load_options() {
     if (!options.data_path.empty()) print_at(24, 2, "path=" + options.data_path);
 }
 
+std::string options_file_read_only(const std::string& dos_name) {
+    // The file is replaced as a whole (a rename over it), which a read-only mode does not
+    // stop: the mode is asked first, so one the user made read-only stays as it is.
+    // Without any write bit it counts as read-only for root too, who could replace it anyway.
+    const std::string target = host_path(dos_name);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return {};
+    const bool no_write_bit = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (no_write_bit || ::access(target.c_str(), W_OK) != 0) return "The options file " + dos_name + " is read-only";
+    return {};
+}
+
 std::string write_options(const OptionSettings& settings, const std::string& path_text) {
     const std::string bytes = options_file_bytes(settings, path_text);
     const std::string target = host_path(kOptionsFileName);
     const std::string temp = target + ".new";
-    // The file is replaced as a whole; one the user made read-only stays as it is.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return "The options file " + std::string(kOptionsFileName) + " is read-only";
+    if (std::string refused = options_file_read_only(kOptionsFileName); !refused.empty()) return refused;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

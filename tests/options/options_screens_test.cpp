@@ -2,6 +2,8 @@
 // rules, the printer test's bytes, and the options file written on F1 of screen 2.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/options/options.h"
 #include "tests/support/rig.h"
 #include "tests/utilities/utilities_fixtures.h"
@@ -206,6 +208,22 @@ TEST(OptionsScreens, PrinterTestSendsZeroCodesAndUsesLpt1ForAStoredZeroPort) {
     EXPECT_EQ(printed.substr(0, 5), std::string("\x12\0\0\r\n", 5));
     EXPECT_EQ(printed.substr(printed.size() - 6), std::string("\x12\0\0\f\r\n", 6));
     EXPECT_EQ(short_record(read_file(dir.file("FOPTIONS.DT4")), 47), "80orW=  1\r\n");
+}
+
+// A printer that fails: the error has row 24 to itself while it is shown, then the row is
+// the hint again, with nothing of the error left.
+TEST(OptionsScreens, PrinterErrorTakesRow24AndLeavesNoRemnant) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    std::filesystem::create_directory(dir.file("LPT1.PRN"));  // cannot be opened for writing
+    const RigRun run = run_screens(dir.path(), "{F1}T{Enter}");
+    const Screen* shown = run.find(" Printer error: ");
+    ASSERT_NE(shown, nullptr);
+    const std::string error = shown->text(24, 1, 80);
+    EXPECT_EQ(error.substr(0, 27), " Printer error: cannot open") << error;
+    EXPECT_EQ(error.find("T to test printer"), std::string::npos) << error;
+    EXPECT_EQ(run.last().text(24, 1, 80), std::string(60, ' ') + "T to test printer" + std::string(3, ' '));
+    EXPECT_EQ(run.last().text(25, 2, 69), "Push F1 if OK  - or use TAB & SHIFT TAB to move to field to change   ");
 }
 
 TEST(OptionsScreens, F1OnScreenTwoWritesTheEditedSettingsAndKeepsTheRest) {

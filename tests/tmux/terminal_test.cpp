@@ -50,7 +50,7 @@ bool tmux_missing() { return std::system("command -v tmux >/dev/null 2>&1") != 0
 // One tmux server on its own socket, one pane running velmorap through a script.
 class TmuxPane {
 public:
-    explicit TmuxPane(const ScratchDir& dir) {
+    explicit TmuxPane(const ScratchDir& dir, const std::string& size = "-x 100 -y 30") {
         // The server's socket lives in the scratch directory and goes with it.
         socket_ = dir.file("tmux.socket");
         write_file(dir.file("tmux.conf"), "set -g remain-on-exit on\nset -g history-limit 2000\n");
@@ -64,7 +64,7 @@ public:
                    "stty -a\n"
                    "echo shell-is-back\n");
         ::unsetenv("TMUX");
-        tmux("-f " + shell_quoted(dir.file("tmux.conf")) + " new-session -d -x 100 -y 30 sh " + shell_quoted(dir.file("run.sh")));
+        tmux("-f " + shell_quoted(dir.file("tmux.conf")) + " new-session -d " + size + " sh " + shell_quoted(dir.file("run.sh")));
     }
     ~TmuxPane() { tmux("kill-server"); }
 
@@ -175,6 +175,15 @@ TEST_F(TerminalProgram, EscThenNineTypedByHandCyclesTheOutputDevice) {
     pane_->send("9");
     const std::string after = pane_->wait_for("SCREEN");
     EXPECT_EQ(after.find("Choose a letter: 9"), std::string::npos) << after;
+}
+
+// The usual 80 x 24 terminal is one row short: the message says so on one row.
+TEST_F(TerminalProgram, TooSmallMessageFitsOneRowOfAnEightyColumnTerminal) {
+    pane_ = std::make_unique<TmuxPane>(dir_, "-x 80 -y 24");
+    const std::string shown = pane_->wait_for("Please enlarge it.");
+    EXPECT_EQ(pane_->line_with("Please enlarge it."),
+              "Velmora needs at least 80 x 25; this terminal is 80x24. Please enlarge it.")
+        << shown;
 }
 
 TEST_F(TerminalProgram, AltLetterTypesItsStoredTextAndStopEndsTheProgram) {

@@ -234,9 +234,9 @@ void TerminalBackend::draw_cell(int row, int col, const Cell& cell) {
 
 void TerminalBackend::show_too_small() {
     erase();
-    const std::string message = "Velmora needs a terminal of at least 80 x 25; this one is " + std::to_string(COLS) +
-                                "x" + std::to_string(LINES) + ". Please enlarge it.";
-    // Word-wrapped into the width there is.
+    // One row of 80 (the usual 80 x 24 terminal included); word-wrapped when narrower.
+    const std::string message = "Velmora needs at least 80 x 25; this terminal is " + std::to_string(COLS) + "x" +
+                                std::to_string(LINES) + ". Please enlarge it.";
     int row = 0;
     std::size_t at = 0;
     const std::size_t width = COLS > 0 ? static_cast<std::size_t>(COLS) : 1;

@@ -50,7 +50,8 @@ bool tmux_missing() { return std::system("command -v tmux >/dev/null 2>&1") != 0
 // One tmux server on its own socket, one pane running velmorap through a script.
 class TmuxPane {
 public:
-    explicit TmuxPane(const ScratchDir& dir, const std::string& size = "-x 100 -y 30") {
+    // args: the program's arguments, already quoted for sh.
+    explicit TmuxPane(const ScratchDir& dir, const std::string& size = "-x 100 -y 30", const std::string& args = "") {
         // The server's socket lives in the scratch directory and goes with it.
         socket_ = dir.file("tmux.socket");
         write_file(dir.file("tmux.conf"), "set -g remain-on-exit on\nset -g history-limit 2000\n");
@@ -59,7 +60,7 @@ public:
                    "cd " + shell_quoted(dir.path()) + "\n"
                    "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8\n"
                    "trap 'echo interrupted' INT\n"
-                   "sh -c 'echo $$ > velmorap.pid; exec \"$0\"' " + shell_quoted(VELMORA_PRINT_PATH) + "\n"
+                   "sh -c 'echo $$ > velmorap.pid; exec \"$0\" \"$@\"' " + shell_quoted(VELMORA_PRINT_PATH) + " " + args + "\n"
                    "echo \"velmorap-status=$?\"\n"
                    "stty -a\n"
                    "echo shell-is-back\n");
@@ -184,6 +185,22 @@ TEST_F(TerminalProgram, TooSmallMessageFitsOneRowOfAnEightyColumnTerminal) {
     EXPECT_EQ(pane_->line_with("Please enlarge it."),
               "Velmora needs at least 80 x 25; this terminal is 80x24. Please enlarge it.")
         << shown;
+}
+
+// -C: the program works in the directory given, as if started there.
+TEST_F(TerminalProgram, DashCWorksInTheDirectoryGiven) {
+    ::unlink(dir_.file("FOPTIONS.DT4").c_str());
+    ::mkdir(dir_.file("kin").c_str(), 0755);
+    write_default_options(dir_.file("kin"));
+    pane_ = std::make_unique<TmuxPane>(dir_, "-x 100 -y 30", "-C kin");
+    pane_->wait_for("Push enter to start");
+    pane_->send("Enter");
+    pane_->wait_for("Choose a letter");
+    pane_->send("S Enter");
+    pane_->wait_for("velmorap-status=0", true);
+    EXPECT_TRUE(exists(dir_.file("kin/ALTKEYS.DT4"))) << "the data path of kin/FOPTIONS.DT4 is kin itself";
+    EXPECT_FALSE(exists(dir_.file("ALTKEYS.DT4")));
+    EXPECT_FALSE(exists(dir_.file("FOPTIONS.DT4")));
 }
 
 TEST_F(TerminalProgram, AltLetterTypesItsStoredTextAndStopEndsTheProgram) {

@@ -50,15 +50,16 @@ bool tmux_missing() { return std::system("command -v tmux >/dev/null 2>&1") != 0
 // One tmux server on its own socket, one pane running velmorap through a script.
 class TmuxPane {
 public:
-    // args: the program's arguments, already quoted for sh.
-    explicit TmuxPane(const ScratchDir& dir, const std::string& size = "-x 100 -y 30", const std::string& args = "") {
+    // args: the program's arguments, already quoted for sh; env: NAME=value words for it.
+    explicit TmuxPane(const ScratchDir& dir, const std::string& size = "-x 100 -y 30", const std::string& args = "",
+                      const std::string& env = "") {
         // The server's socket lives in the scratch directory and goes with it.
         socket_ = dir.file("tmux.socket");
         write_file(dir.file("tmux.conf"), "set -g remain-on-exit on\nset -g history-limit 2000\n");
         write_file(dir.file("run.sh"),
                    "#!/bin/sh\n"
                    "cd " + shell_quoted(dir.path()) + "\n"
-                   "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8\n"
+                   "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + env + "\n"
                    "trap 'echo interrupted' INT\n"
                    "sh -c 'echo $$ > velmorap.pid; exec \"$0\" \"$@\"' " + shell_quoted(VELMORA_PRINT_PATH) + " " + args + "\n"
                    "echo \"velmorap-status=$?\"\n"
@@ -176,6 +177,19 @@ TEST_F(TerminalProgram, EscThenNineTypedByHandCyclesTheOutputDevice) {
     pane_->send("9");
     const std::string after = pane_->wait_for("SCREEN");
     EXPECT_EQ(after.find("Choose a letter: 9"), std::string::npos) << after;
+}
+
+// ESCDELAY=100 shortens that window: the same typing is Esc (clearing the field) and a 9.
+TEST_F(TerminalProgram, EscDelayShortensTheWindowForEscTypedByHand) {
+    pane_ = std::make_unique<TmuxPane>(dir_, "-x 100 -y 30", "", "ESCDELAY=100");
+    pane_->wait_for("Push enter to start");
+    pane_->send("Enter");
+    pane_->wait_for("Choose a letter");
+    pane_->send("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    pane_->send("9");
+    const std::string after = pane_->wait_for("Choose a letter: 9");
+    EXPECT_NE(pane_->line_with("0 marriages").find("PRINTER"), std::string::npos) << after;
 }
 
 // The usual 80 x 24 terminal is one row short: the message says so on one row.

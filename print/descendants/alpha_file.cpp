@@ -106,11 +106,20 @@ void write_all_names(WorkFile& file) {
 
 // The person whose descendants are listed, or 0 (back to the main menu).
 int ask_starting_person() {
+    PersonAnswerRules rules;
+    rules.invalid_number_message = false;
     for (;;) {
         print_at(10, 1, "Create alpha file for all descendants of:" + std::string(30, ' '));
-        const PersonChoice choice = choose_person(rtrim(ask_field(10, 43, std::string(30, ' '))));
+        const PersonChoice choice = choose_person(rtrim(ask_field(10, 43, std::string(30, ' '))), rules);
         if (choice.kind == PersonAnswer::Empty) return 0;
         if (choice.kind == PersonAnswer::Chosen) return choice.number;
+        if (choice.kind == PersonAnswer::OutOfRange) {
+            // This question's own message, for three seconds: under the field, where the
+            // cursor that the field leaves behind would have it wrap past column 80.
+            print_at(11, 43, "INVALID NUMBER");
+            wait_seconds(3);
+            return 0;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
-// velmora-sort: the order of the sorted lines, which work files it sorts, and its command
-// line (help, version, errors) with ALPHA2.DTA never left half written.
+// velmora-sort: the order of the sorted lines, which work files it sorts, and its failures,
+// with ALPHA2.DTA never left half written (--help, --version and usage errors are tested with
+// every other command in tests/commands).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -127,9 +128,11 @@ TEST(AlphaSortCommand, FailuresSayWhyAndLeaveAlpha2Alone) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no ALPHA1.DTA"), std::string::npos) << run.err;
 
+    // A directory named on the command line that is not there is a mistake of the command line.
     run = run_sort(dir.path(), "no-such-dir");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("no-such-dir"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("no directory no-such-dir"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("usage: velmora-sort"), std::string::npos) << run.err;
 
     write_file(dir.file("FOPTIONS.DT4"), "short");
     run = run_sort(dir.path());
@@ -145,23 +148,6 @@ TEST(AlphaSortCommand, FailuresSayWhyAndLeaveAlpha2Alone) {
     EXPECT_NE(run.err.find("ALPHA2.DTA"), std::string::npos) << run.err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(blocked.path()), {}), 2);
     EXPECT_TRUE(exists(blocked.file("ALPHA2.DTA/keep")));
-}
-
-TEST(AlphaSortCommand, HelpVersionAndUnknownOptions) {
-    ScratchDir dir;
-    SortRun run = run_sort(dir.path(), "--help");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("Usage: velmora-sort [DATADIR]", 0), 0u) << run.out;
-    EXPECT_EQ(run.err, "");
-    run = run_sort(dir.path(), "--version");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("velmora-sort ", 0), 0u) << run.out;
-    for (const std::string bad : {"--bogus", "-x", "a b"}) {
-        run = run_sort(dir.path(), bad);
-        EXPECT_EQ(run.status, 2) << bad;
-        EXPECT_EQ(run.out, "") << bad;
-        EXPECT_NE(run.err.find("Usage: velmora-sort"), std::string::npos) << bad;
-    }
 }
 
 // The three steps a user takes: menu N option 2, velmora-sort, menu N option 3 to disk.

@@ -18,7 +18,8 @@
 namespace velmora {
 namespace {
 
-// Page lengths of the two lists on each device: only the screen differs.
+// Page lengths of the two lists (printer, screen, disk with codes, disk without codes) and no
+// left margin: only the screen differs.
 constexpr ChannelLayout kNumberListLayout{58, 20, 54, 30000, false};
 constexpr ChannelLayout kAlphaListLayout{58, 22, 54, 30000, false};
 
@@ -31,7 +32,7 @@ struct NameListPages {
 };
 
 void page_start(const NameListPages& pages) {
-    if (output.output_device != 'D' && output.output_device != 'B') send_regular_codes();
+    send_regular_codes();  // sent only where codes may go: the printer and disk with codes
     out(pages.heading + "   " + pages.date + output.line_end);
     out(" " + output.line_end);
     output.line_count = 0;

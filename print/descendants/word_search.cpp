@@ -20,6 +20,7 @@
 namespace velmora {
 namespace {
 
+// Page lengths (printer, screen, disk with codes, disk without codes) and no left margin.
 constexpr ChannelLayout kSearchLayout{54, 20, 54, 30000, false};
 constexpr int kSearchWidth = 40;
 constexpr char kUntouched = '\xFF';  // what the search field starts filled with

@@ -33,6 +33,13 @@ void show_status(const std::string& text) {
     locate(cursor_row(), 1);
 }
 
+// Kept in view on the row below while the progress goes on.
+void show_below_progress(const std::string& text) {
+    const int row = cursor_row();
+    print_at(row + 1, 1, text);
+    locate(row, 1);
+}
+
 void show_progress(RecordCode code) {
     locate(cursor_row(), 1);
     print_text(code.text() + " ");
@@ -63,7 +70,7 @@ int search_relative_table(LevelTable& table, RecordCode wanted) {
         show_progress(next);
         table.fill_children(level + 1, read_person(decode_record_code(next)));
         if (++level > kDeepestSearched) {
-            show_status("problem xlevel too big");
+            show_below_progress("problem xlevel too big");
             level = kDeepestSearched;
             continue;
         }

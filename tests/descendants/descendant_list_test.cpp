@@ -126,42 +126,82 @@ TEST(DescendantList, WrapsSpousesAtTheLineLengthAndTakes132BelowEighty) {
     }
 }
 
-// Root with 20 + 10 children; the first child has 20 children, the second 10. With the
-// generation bar off, disk without codes breaks before the 58th line.
+// Root with 20 + 10 children; the first child has 20 children, the second 10.
+void build_wide_family(FamilyBuilder& f) {
+    auto named = [&](const std::string& prefix, int n) {
+        return f.person({.name = prefix + (n < 10 ? "0" : "") + std::to_string(n) + " Root", .sex = 'M'});
+    };
+    const int root = f.person({.name = "Root", .sex = 'M'});
+    const int w1 = f.person({.name = "W1", .sex = 'F'}), w2 = f.person({.name = "W2", .sex = 'F'});
+    std::vector<int> first, second, g, h;
+    for (int n = 1; n <= 30; ++n) (n <= 20 ? first : second).push_back(named("C", n));
+    for (int n = 1; n <= 20; ++n) g.push_back(named("G", n));
+    for (int n = 1; n <= 10; ++n) h.push_back(named("H", n));
+    f.marriage(root, w1, first);
+    f.marriage(root, w2, second);
+    f.marriage(first[0], f.person({.name = "S1", .sex = 'F'}), g);
+    f.marriage(first[1], f.person({.name = "S2", .sex = 'F'}), h);
+}
+
+std::string two_digits(int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); }
+
+// With the generation bar off, disk without codes breaks before the 58th line.
 TEST(DescendantList, DiskWithoutCodesBreaksEvery57LinesWhenTheBarIsOff) {
     for (int bar : {0, 1}) {
         ScratchDir dir;
         write_list_options(dir.path(), [&](OptionSettings& s) { s.ShoGN = bar; });
         FamilyBuilder f;
-        auto named = [&](const std::string& prefix, int n) {
-            return f.person({.name = prefix + (n < 10 ? "0" : "") + std::to_string(n) + " Root", .sex = 'M'});
-        };
-        const int root = f.person({.name = "Root", .sex = 'M'});
-        const int w1 = f.person({.name = "W1", .sex = 'F'}), w2 = f.person({.name = "W2", .sex = 'F'});
-        std::vector<int> first, second, g, h;
-        for (int n = 1; n <= 30; ++n) (n <= 20 ? first : second).push_back(named("C", n));
-        for (int n = 1; n <= 20; ++n) g.push_back(named("G", n));
-        for (int n = 1; n <= 10; ++n) h.push_back(named("H", n));
-        f.marriage(root, w1, first);
-        f.marriage(root, w2, second);
-        f.marriage(first[0], f.person({.name = "S1", .sex = 'F'}), g);
-        f.marriage(first[1], f.person({.name = "S2", .sex = 'F'}), h);
+        build_wide_family(f);
         f.write(dir.path());
         const RigRun run = run_rig("print", dir.path(), list_keys('B', "1", ",,,,,N,,"));
         ASSERT_EQ(run.status, 0) << run.stderr_text;
 
-        auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
         std::string expected = print_heading("Root", "", "", 1, bar == 1) + crlf("* Root m. W1 ") + crlf(".  " + blanks(4) + "m. W2 ");
         expected += crlf(".  * C01 Root m. S1 ");
-        for (int n = 1; n <= 20; ++n) expected += crlf(".  .  * G" + two(n) + " Root ");
+        for (int n = 1; n <= 20; ++n) expected += crlf(".  .  * G" + two_digits(n) + " Root ");
         expected += crlf(".  * C02 Root m. S2 ");
-        for (int n = 1; n <= 10; ++n) expected += crlf(".  .  * H" + two(n) + " Root ");
+        for (int n = 1; n <= 10; ++n) expected += crlf(".  .  * H" + two_digits(n) + " Root ");
         for (int n = 3; n <= 30; ++n) {
             if (n == 26 && bar == 0) expected += "\r\f" + print_heading("Root", "", "", 2, false);
-            expected += crlf(".  * C" + two(n) + " Root ");
+            expected += crlf(".  * C" + two_digits(n) + " Root ");
         }
         EXPECT_EQ(disk_file(dir), expected + "\f\r\n") << "bar " << bar;
     }
+}
+
+// On the screen 17 lines a page, names in bright white, "ENTER=more S=Stop " between
+// pages; S there ends the list.
+TEST(DescendantList, ScreenPagesOfSeventeenLinesUntilStopped) {
+    ScratchDir dir;
+    write_list_options(dir.path());
+    FamilyBuilder f;
+    build_wide_family(f);
+    f.write(dir.path());
+    const std::string attrs = dir.file("attrs.txt");
+    const RigRun run = run_rig("print", dir.path(), list_keys('D', "1", ",,,,,,,S"), {"--attrs", attrs});
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    std::vector<const Screen*> pages;  // the first wait at each page's prompt
+    for (const Screen& s : run.screens)
+        if (s.reason == "key" && s.text(24, 59, 18) == "ENTER=more S=Stop " &&
+            (pages.empty() || s.text(1, 60, 10) != pages.back()->text(1, 60, 10)))
+            pages.push_back(&s);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0]->text(1, 1, 30), "DESCENDANTS OF: Root          ");
+    EXPECT_EQ(pages[0]->text(1, 60, 10), "   PAGE  1");
+    EXPECT_EQ(pages[0]->text(3, 1, 14), "* Root m. W1  ");
+    EXPECT_EQ(pages[0]->text(4, 1, 14), "       m. W2  ");
+    EXPECT_EQ(pages[0]->text(5, 1, 20), "  * C01 Root m. S1  ");
+    EXPECT_EQ(pages[0]->text(19, 1, 16), "    * G14 Root  ");
+    EXPECT_EQ(pages[0]->text(20, 1, 16), blanks(16));
+    EXPECT_EQ(pages[1]->text(1, 60, 10), "   PAGE  2");
+    EXPECT_EQ(pages[1]->text(3, 1, 16), "    * G15 Root  ");
+    EXPECT_TRUE(run.last().contains("Choose a letter"));
+
+    const std::vector<AttrScreen> colours = read_attr_screens(attrs);
+    const std::size_t first_page = static_cast<std::size_t>(pages[0] - run.screens.data());
+    ASSERT_LT(first_page, colours.size());
+    EXPECT_EQ(colours[first_page].attr(3, 3), 0x1F);  // the name: 15 on the form background 1
+    EXPECT_EQ(colours[first_page].attr(3, 8), 0x17);  // the marriage: data colour 7
 }
 
 // P0 ... P19 in one line of descent; P19's children P20a (with a child) and P20b (none)

@@ -2,7 +2,6 @@
 // each listed person the indented name line with code number, extra field and dates, the
 // marriages with spouses (wrapped at the line length, later marriages on continuation
 // lines), the relationship line and the message lines.
-#include <algorithm>
 #include <string>
 
 #include "common/data/data_files.h"
@@ -33,47 +32,79 @@ struct ListedLine {
     int column = 0;
 };
 
+// What is written for the listed person, handed to the channel in one piece before
+// anything else reaches the channel or the screen (code sets, colours, prompts).
+// Emptied before it is written, so a failing channel leaves nothing behind for the next run.
+std::string pending, sending;
+
+void flush_pending() {
+    if (pending.empty()) return;
+    sending.swap(pending);
+    pending.clear();
+    out(sending);
+}
+
 bool display_mode() { return descendant_list.display_mode; }
 const DescendantListOptions& list_options() { return descendant_list.options; }
 
 void write(ListedLine& line, std::string_view text) {
-    out(text);
+    pending += text;
     line.column += static_cast<int>(text.size());
 }
 
+void write_repeated(ListedLine& line, std::string_view piece, int times) {
+    for (int i = 0; i < times; ++i) write(line, piece);
+}
+
+void write_blanks(ListedLine& line, int count) {
+    if (count <= 0) return;
+    pending.append(static_cast<std::size_t>(count), ' ');
+    line.column += count;
+}
+
 void end_line(ListedLine& line) {
-    out(output.line_end);
+    pending += output.line_end;
     ++output.line_count;
     line.column = 0;
 }
 
-// A name without its trailing blanks, but at least one character.
-std::string shown_name(const std::string& name) {
-    std::string text = rtrim(name);
-    return text.empty() ? name.substr(0, 1) : text;
-}
-
-std::string repeated(std::string_view piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
+// A field read in place, without its trailing blanks.
+std::string_view trimmed_field(const std::string& bytes, int offset, int width) {
+    std::string_view text = std::string_view(bytes).substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
+std::string_view trimmed_date(const PersonRecord& person, int event) {
+    return trimmed_field(person.bytes, PersonRecord::kEventDate[event], 15);
+}
 
-void write_indentation(ListedLine& line) { write(line, repeated(display_mode() ? "  " : ".  ", line.level)); }
+// A name without its trailing blanks, but at least one character.
+std::string_view shown_name(const PersonRecord& person) {
+    const std::string_view name = trimmed_field(person.bytes, PersonRecord::kName.offset, PersonRecord::kName.width);
+    return name.empty() ? std::string_view(person.bytes).substr(static_cast<std::size_t>(PersonRecord::kName.offset), 1) : name;
+}
 
-void write_name(ListedLine& line, const std::string& name) {
+void write_indentation(ListedLine& line) { write_repeated(line, display_mode() ? "  " : ".  ", line.level); }
+
+void write_name(ListedLine& line, std::string_view name) {
     if (display_mode()) {
+        flush_pending();
         set_colour(kBrightWhite, options.FormB);
-        write(line, name + " ");
+        write(line, name);
+        write(line, " ");
+        flush_pending();
         set_colour(options.DataF, options.FormB);
         return;
     }
     if (options.Bo_cm == 1) {
+        flush_pending();
         send_bold_on_codes();
         write(line, name);
+        flush_pending();
         send_bold_off_codes();
     } else if (options.Bcksp != 0) {
-        out(name + std::string(name.size(), '\b'));  // struck twice, counted once
+        pending += name;  // struck twice, counted once
+        pending.append(name.size(), '\b');
         write(line, name);
     } else {
         write(line, name);
@@ -83,50 +114,88 @@ void write_name(ListedLine& line, const std::string& name) {
 
 // The code number and the extra field after a name, when asked for.
 void write_number_and_extra_field(ListedLine& line, const PersonRecord& person) {
-    if (list_options().print_code_numbers_list) write(line, "#" + rtrim(person.code_number()) + " ");
-    const std::string extra = rtrim(person.ref_field());
-    if (list_options().print_extra_field && !extra.empty()) write(line, "[" + extra + "] ");
+    if (list_options().print_code_numbers_list) {
+        write(line, "#");
+        write(line, trimmed_field(person.bytes, PersonRecord::kCodeNumber.offset, PersonRecord::kCodeNumber.width));
+        write(line, " ");
+    }
+    const std::string_view extra = trimmed_field(person.bytes, PersonRecord::kRefField.offset, PersonRecord::kRefField.width);
+    if (list_options().print_extra_field && !extra.empty()) {
+        write(line, "[");
+        write(line, extra);
+        write(line, "] ");
+    }
 }
 
-std::string birth_text(const std::string& birth) { return birth.empty() ? "(      ) - " : "(" + birth + ") - "; }
+// "(birth) - " or "(      ) - " when only the death date is known.
+void write_birth(ListedLine& line, std::string_view birth) {
+    if (birth.empty()) {
+        write(line, "(      ) - ");
+        return;
+    }
+    write(line, "(");
+    write(line, birth);
+    write(line, ") - ");
+}
 
 void write_person_line(ListedLine& line) {
     write_indentation(line);
     write(line, "* ");
-    write_name(line, shown_name(line.person.name()));
+    write_name(line, shown_name(line.person));
     write_number_and_extra_field(line, line.person);
-    const std::string birth = rtrim(line.person.date(kBirth)), death = rtrim(line.person.date(kDeath));
-    if (!birth.empty() || !death.empty()) write(line, birth_text(birth) + (death.empty() ? "     " : "(" + death + ") "));
+    const std::string_view birth = trimmed_date(line.person, kBirth), death = trimmed_date(line.person, kDeath);
+    if (!birth.empty() || !death.empty()) {
+        write_birth(line, birth);
+        if (death.empty()) {
+            write(line, "     ");
+        } else {
+            write(line, "(");
+            write(line, death);
+            write(line, ") ");
+        }
+    }
     line.marriage_column = line.column;
 }
 
 // A new line starting under the first marriage text.
 void wrap(ListedLine& line) {
     end_line(line);
-    write(line, std::string(static_cast<std::size_t>(line.marriage_column + 3), ' '));
+    write_blanks(line, line.marriage_column + 3);
 }
 
 void write_spouse(ListedLine& line, const PersonRecord& spouse) {
-    const std::string name = shown_name(spouse.name());
+    const std::string_view name = shown_name(spouse);
     const int length = static_cast<int>(name.size());
     if (display_mode() && line.marriage_column + length > kDisplayWrapColumn) {
         end_line(line);
-        write(line, std::string(kDisplayWrapIndent, ' '));
+        write_blanks(line, kDisplayWrapIndent);
     } else if (line.column + length + 1 > list_options().max_line_length) {
         wrap(line);
     }
-    write(line, name + " ");
+    write(line, name);
+    write(line, " ");
     write_number_and_extra_field(line, spouse);
-    const std::string birth = rtrim(spouse.date(kBirth)), death = rtrim(spouse.date(kDeath));
+    const std::string_view birth = trimmed_date(spouse, kBirth), death = trimmed_date(spouse, kDeath);
     if (birth.empty() && death.empty()) return;
     if (line.column + static_cast<int>(birth.size() + death.size()) + 5 > list_options().max_line_length) wrap(line);
-    write(line, birth_text(birth) + (death.empty() ? "" : "(" + death + ")"));
+    write_birth(line, birth);
+    if (death.empty()) return;
+    write(line, "(");
+    write(line, death);
+    write(line, ")");
 }
 
 void write_marriage(ListedLine& line, int slot) {
-    const MarriageRecord marriage = read_marriage(decode_record_code(line.person.marriage(slot)));
-    const std::string date = rtrim(marriage.marriage_date());
-    write(line, date.empty() ? "m. " : "m. (" + date + ") ");
+    // The marriage stays in its buffer while the spouse is read from the person file.
+    const MarriageRecord& marriage = read_marriage(decode_record_code(line.person.marriage(slot)));
+    const std::string_view date = trimmed_field(marriage.bytes, MarriageRecord::kMarriageDate.offset, MarriageRecord::kMarriageDate.width);
+    if (date.empty()) {
+        write(line, "m. ");
+    } else {
+        write(line, "m. (");
+        write(line, date);
+        write(line, ") ");
+    }
     const RecordCode spouse = line.person.sex() != 'M' ? marriage.husband() : marriage.wife();
     // A marriage without the other partner has no spouse to write.
     if (!spouse.blank()) write_spouse(line, read_person(decode_record_code(spouse)));
@@ -137,13 +206,13 @@ void write_marriage(ListedLine& line, int slot) {
 // leave room between persons.
 void write_continuation(ListedLine& line, int marriage_number) {
     if (display_mode()) {
-        write(line, std::string(static_cast<std::size_t>(line.marriage_column), ' '));
+        write_blanks(line, line.marriage_column);
         return;
     }
     const bool open_groups = marriage_number % 2 == 0 &&
                              (list_options().compute_relationships || list_options().blank_line_after_person);
-    write(line, repeated(open_groups ? "   " : ".  ", line.level + 1));
-    write(line, std::string(static_cast<std::size_t>(std::max(0, line.marriage_column - line.column)), ' '));
+    write_repeated(line, open_groups ? "   " : ".  ", line.level + 1);
+    write_blanks(line, line.marriage_column - line.column);
 }
 
 int marriage_total(const PersonRecord& person) {
@@ -170,6 +239,7 @@ std::string relationship_of(const LineOfDescent& listed) {
     std::string text = relationship_text(listed, descendant_list.related.line);
     if (!text.empty()) return text;
     // Only lines that do not begin with the same starting person get here.
+    flush_pending();
     print_line();
     print_text("ERROR IN LINE 35460");
     beep();
@@ -181,24 +251,34 @@ std::string relationship_of(const LineOfDescent& listed) {
 // takes the printer back to the start of the same line; the screen shows it on a row of its
 // own, so there it ends the line.
 void write_relationship(ListedLine& line, const std::string& text, bool more_follows) {
-    write(line, repeated(display_mode() ? "  " : "   ", line.level) + "  " + text);
+    write_repeated(line, display_mode() ? "  " : "   ", line.level);
+    write(line, "  ");
+    write(line, text);
     if (!more_follows || display_mode()) {
         end_line(line);
     } else if (options.CRw_o == 1) {
-        out("\r");
+        pending += '\r';
         line.column = 0;
     } else if (options.Bcksp != 0) {
-        out(std::string(50, '\b'));
+        pending.append(50, '\b');
         line.column = 0;
     } else {
         end_line(line);
     }
 }
 
+void write_message_line(std::string_view text) {
+    pending += descendant_list.message_indent;
+    pending += text;
+    pending += output.line_end;
+    ++output.line_count;
+}
+
 void write_text_file(const std::string& text) {
     const std::string name = rtrim(text.substr(2, 30));
     const auto lines = name.empty() ? std::nullopt : read_text_lines(name);
     if (!lines) {
+        flush_pending();
         beep();
         print_line();
         print_text("Error trying to open textfile called: " + name);
@@ -207,7 +287,7 @@ void write_text_file(const std::string& text) {
     }
     for (const std::string& file_line : *lines) {
         if (output.line_count >= output.page_length) page_break();
-        out_line(descendant_list.message_indent + file_line);
+        write_message_line(file_line);
     }
 }
 
@@ -220,7 +300,7 @@ bool write_message(const std::string& text) {
         write_text_file(text);
         return true;
     }
-    out_line(descendant_list.message_indent + (starred ? text.substr(1) : text));
+    write_message_line(starred ? std::string_view(text).substr(1) : std::string_view(text));
     return true;
 }
 
@@ -238,6 +318,7 @@ void write_messages(const PersonRecord& person) {
 }  // namespace
 
 void start_page() {
+    flush_pending();
     if (!display_mode() && output.output_device != 'B') send_compress_codes();
     const DescendantListState& s = descendant_list;
     const bool related = s.options.compute_relationships;
@@ -257,6 +338,7 @@ void start_page() {
 }
 
 void page_break() {
+    flush_pending();
     if (display_mode()) {
         std::string answer;
         if (descendant_list.page_number > 1) {
@@ -294,6 +376,7 @@ void list_person(const PersonRecord& person, int level) {
     if (related && marriages <= 1) write_relationship(line, relationship, false);
     write_messages(person);
     if (list_options().blank_line_after_person) end_line(line);
+    flush_pending();
 }
 
 void write_too_many_levels() { out_line(std::string(30, ' ') + "TOO MANY LEVELS TO PRINT THEIR CHILDREN "); }

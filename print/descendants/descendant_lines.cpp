@@ -292,15 +292,15 @@ void write_text_file(const std::string& text) {
 }
 
 // Writes one message line; false when the mode skips it.
-bool write_message(const std::string& text) {
+bool write_message(std::string_view text) {
     const bool starred = text[0] == '*';
     if (list_options().message_line_mode == MessageLineMode::StarredOnly) {
         if (!starred) return false;
-    } else if (text.compare(0, 2, "$$") == 0) {
-        write_text_file(text);
+    } else if (text.substr(0, 2) == "$$") {
+        write_text_file(std::string(text));
         return true;
     }
-    write_message_line(starred ? std::string_view(text).substr(1) : std::string_view(text));
+    write_message_line(starred ? text.substr(1) : text);
     return true;
 }
 
@@ -310,8 +310,10 @@ void write_messages(const PersonRecord& person) {
         const RecordCode code = person.message_line(slot);
         if (code.blank()) continue;
         const MessageLineRecord& message = read_message(decode_record_code(code));
-        if (message.blank_text()) continue;
-        if (write_message(message.text()) && output.line_count > output.page_length) page_break();
+        const auto text = std::string_view(message.bytes).substr(static_cast<std::size_t>(MessageLineRecord::kText.offset),
+                                                                 static_cast<std::size_t>(MessageLineRecord::kText.width));
+        if (text.find_first_not_of(' ') == std::string_view::npos) continue;
+        if (write_message(text) && output.line_count > output.page_length) page_break();
     }
 }
 

@@ -120,6 +120,7 @@ void walk_descendants(const PersonRecord& starting_person) {
     LevelTable& table = descendant_list.listing;
     const std::string interrupted = output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f";
     list_person(starting_person, 0);
+    PersonRecord person;  // a copy: listing reads the spouses into the person buffer
     int level = 1;
     for (;;) {
         const RecordCode code = table.advance(level);
@@ -128,7 +129,7 @@ void walk_descendants(const PersonRecord& starting_person) {
             continue;
         }
         if (table.on_line_above(level, code)) continue;
-        const PersonRecord person = read_person(decode_record_code(code));
+        person = read_person(decode_record_code(code));
         table.fill_children(level + 1, person);
         list_person(person, level);
         check_escape(interrupted);

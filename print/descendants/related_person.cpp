@@ -46,10 +46,11 @@ void show_progress(RecordCode code) {
 }
 
 bool scan_level(LevelTable& table, int level, RecordCode wanted) {
-    table.cursor[static_cast<std::size_t>(level)] = 0;
+    const auto l = static_cast<std::size_t>(level);
+    table.cursor[l] = 0;
     for (int slot = 1; slot <= LevelTable::kSlots; ++slot)
-        if (table.at(level, slot) == wanted) {
-            table.cursor[static_cast<std::size_t>(level)] = slot;
+        if (table.slots[l][static_cast<std::size_t>(slot)] == wanted) {
+            table.cursor[l] = slot;
             return true;
         }
     return false;

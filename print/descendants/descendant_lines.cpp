@@ -69,8 +69,8 @@ void end_line(ListedLine& line) {
 }
 
 // A field read in place, without its trailing blanks.
-std::string_view trimmed_field(const std::string& bytes, int offset, int width) {
-    std::string_view text = std::string_view(bytes).substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
+std::string_view trimmed_field(std::string_view bytes, int offset, int width) {
+    std::string_view text = bytes.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }

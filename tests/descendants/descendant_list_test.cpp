@@ -169,6 +169,31 @@ TEST(DescendantList, DiskWithoutCodesBreaksEvery57LinesWhenTheBarIsOff) {
     }
 }
 
+// On the printer 54 lines a page: the generation bar closes the page, CR and form feed,
+// the pause for the next sheet, then compressed print and the next heading.
+TEST(DescendantList, PrinterPagesEndWithTheBarAndWaitForTheNextSheet) {
+    ScratchDir dir;
+    write_list_options(dir.path(), [](OptionSettings& s) { s.Pause = 1; });
+    FamilyBuilder f;
+    build_wide_family(f);
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), list_keys('P', "1", ",,,,,N,,,"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    std::string expected = kComp + print_heading("Root", "", "", 1) + crlf("* Root m. W1 ") + crlf(".  " + blanks(4) + "m. W2 ");
+    expected += crlf(".  * C01 Root m. S1 ");
+    for (int n = 1; n <= 20; ++n) expected += crlf(".  .  * G" + two_digits(n) + " Root ");
+    expected += crlf(".  * C02 Root m. S2 ");
+    for (int n = 1; n <= 10; ++n) expected += crlf(".  .  * H" + two_digits(n) + " Root ");
+    for (int n = 3; n <= 30; ++n) {
+        if (n == 23) expected += "\r\n" + kBar + "\r\f" + kComp + print_heading("Root", "", "", 2);
+        expected += crlf(".  * C" + two_digits(n) + " Root ");
+    }
+    EXPECT_EQ(printer_file(dir), expected + "\f\r\n");
+    const Screen* pause = run.find("Insert next page and push <enter> ");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->text(23, 40, 34), "Insert next page and push <enter> ");
+}
+
 // On the screen 17 lines a page, names in bright white, "ENTER=more S=Stop " between
 // pages; S there ends the list.
 TEST(DescendantList, ScreenPagesOfSeventeenLinesUntilStopped) {

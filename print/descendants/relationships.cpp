@@ -115,11 +115,12 @@ std::string generations_apart_by_position(const LineOfDescent& c, const LineOfDe
     return {};
 }
 
-std::string by_position(const LineOfDescent& c, const LineOfDescent& r) {
+}  // namespace
+
+std::string positional_relationship_text(const LineOfDescent& c, const LineOfDescent& r) {
+    if (c.level < 0 || r.level < 0 || c.level >= LevelTable::kLevels || r.level >= LevelTable::kLevels) return {};
     return c.level == r.level ? same_generation_by_position(c, r) : generations_apart_by_position(c, r);
 }
-
-}  // namespace
 
 LineOfDescent line_in_table(const LevelTable& table, int level) {
     LineOfDescent line;
@@ -150,7 +151,7 @@ std::string relationship_text(const LineOfDescent& c, const LineOfDescent& r) {
     if (ga == 1 && gb >= 2) return kinship(Kin::Uncle, c.sex, gb - 1);
     if (gb == 1 && ga >= 2) return kinship(Kin::Nephew, c.sex, ga - 1);
     if (ga >= 2 && gb >= 2) return ga == gb ? cousin(ga - 1) : cousin_removed(std::min(ga, gb) - 1, std::abs(ga - gb));
-    return by_position(c, r);
+    return positional_relationship_text(c, r);
 }
 
 }  // namespace velmora

@@ -36,4 +36,8 @@ LineOfDescent line_in_table(const LevelTable& table, int level);
 // same person.
 std::string relationship_text(const LineOfDescent& listed, const LineOfDescent& related);
 
+// The same naming by positions alone, comparing the two lines level by level: what
+// relationship_text falls back to when the persons on the lines do not settle it.
+std::string positional_relationship_text(const LineOfDescent& listed, const LineOfDescent& related);
+
 }  // namespace velmora

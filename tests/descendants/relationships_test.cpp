@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <vector>
 
 #include "common/data/record_codes.h"
@@ -139,6 +140,75 @@ TEST(RelationshipText, BlankParentsMarriagesAreSiblingsOnlyInOneGeneration) {
     ned.parents_marriage = kNoRecord;
     ned.father = ned.mother = kRelatedUnrecordedParent;
     EXPECT_EQ(relationship_text(hal, ned), "(FIRST COUSIN, ONCE REMOVED)");
+}
+
+// A random family whose lines of descent part once: descendants marry outsiders, one of
+// whom (999) may marry several descendant men.
+struct Node {
+    char sex;
+    int parents, father, mother;
+    std::vector<int> path, children;
+};
+
+std::vector<Node> random_family(std::mt19937& random, bool outsider_marries_twice) {
+    std::vector<Node> nodes{{'M', 0, 0, 0, {1}, {}}};  // person n is nodes[n - 1]
+    int marriage = 100, outsider = 1000;
+    for (std::size_t k = 0; k < nodes.size() && nodes.size() < 50; ++k) {
+        if (nodes[k].path.size() > 6) continue;
+        const int marriages = random() % 3 == 0 ? 2 : 1;
+        for (int m = 0; m < marriages; ++m, ++marriage) {
+            const bool twice = outsider_marries_twice && nodes[k].sex == 'M' && random() % 3 == 0;
+            const int spouse = twice ? 999 : outsider++;
+            for (int c = static_cast<int>(random() % 4); c > 0; --c) {
+                const int me = static_cast<int>(k) + 1, id = static_cast<int>(nodes.size()) + 1;
+                Node child{"MF "[random() % 3], marriage, nodes[k].sex == 'M' ? me : spouse, nodes[k].sex == 'M' ? spouse : me,
+                           nodes[k].path, {}};
+                child.path.push_back(id);
+                nodes[k].children.push_back(id);
+                nodes.push_back(child);
+            }
+        }
+    }
+    return nodes;
+}
+
+LineOfDescent line_in_family(const std::vector<Node>& nodes, const Node& n, bool related) {
+    LineOfDescent l;
+    l.level = static_cast<int>(n.path.size()) - 1;
+    for (std::size_t k = 0; k < n.path.size(); ++k) {
+        l.path[k] = code(n.path[k]);
+        l.first[k] = code(k == 0 ? n.path[0] : nodes[static_cast<std::size_t>(n.path[k - 1] - 1)].children.front());
+    }
+    const RecordCode unrecorded = related ? kRelatedUnrecordedParent : kListedUnrecordedParent;
+    l.sex = n.sex;
+    l.parents_marriage = code(n.parents);
+    l.father = n.father ? code(n.father) : unrecorded;
+    l.mother = n.mother ? code(n.mother) : unrecorded;
+    return l;
+}
+
+// Where lines part once and never meet again, naming by persons says what naming by
+// positions says; a parent who married into the family twice only turns cousins, uncles
+// and nephews through the other parent into half-siblings.
+TEST(RelationshipText, LinesThatPartOnceAreNamedAsByPositionsExceptSharedParents) {
+    for (bool twice : {false, true}) {
+        std::mt19937 random(twice ? 2 : 1);
+        int differences = 0;
+        for (int family = 0; family < 100; ++family) {
+            const std::vector<Node> nodes = random_family(random, twice);
+            for (const Node& c : nodes)
+                for (const Node& r : nodes) {
+                    const LineOfDescent listed = line_in_family(nodes, c, false), related = line_in_family(nodes, r, true);
+                    const std::string text = relationship_text(listed, related);
+                    const std::string by_positions = positional_relationship_text(listed, related);
+                    if (text == by_positions) continue;
+                    ++differences;
+                    EXPECT_EQ(text.rfind("(HALF-", 0), 0u) << by_positions << " became " << text;
+                }
+        }
+        if (twice) EXPECT_GT(differences, 0);
+        else EXPECT_EQ(differences, 0);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// velmora-bench-descendants [RUNS]: the descendant list of the root of a generated family of
+// velmora-bench-descendants [RUNS] [--floor BYTES]: the descendant list of the root of a generated family of
 // 32767 persons (generations of couples with two to six children, now and then a second
 // marriage, birth date and place for everyone, a death for the older generations, seven
 // message lines for every tenth person), relationships to a person of the last generation,
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/options/options.h"
+#include "common/platform/command_line.h"
 #include "tools/make_demo/family_builder.h"
 
 namespace {
@@ -82,14 +83,15 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Runs a program to its end; the whole process's wall time.
-double run_process(const std::vector<std::string>& args) {
+// Runs a program in dir to its end; the whole process's wall time.
+double run_process(const std::string& dir, const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (::chdir(dir.c_str()) != 0) ::_exit(126);
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
         ::execv(argv[0], argv.data());
@@ -105,17 +107,18 @@ double run_process(const std::vector<std::string>& args) {
     return elapsed;
 }
 
-// The floor process: reads the data files and writes `bytes` bytes, 1 MiB at a time.
-int floor_main(const std::string& dir, long long bytes) {
+// The floor process, in the family's directory: reads the data files and writes `bytes`
+// bytes, 1 MiB at a time.
+int floor_main(long long bytes) {
     std::vector<char> block(1 << 20, 'x');
     for (const char* name : kDataFiles) {
-        const int fd = ::open((dir + "/" + name).c_str(), O_RDONLY);
+        const int fd = ::open(name, O_RDONLY);
         if (fd < 0) return 1;
         while (::read(fd, block.data(), block.size()) > 0) {
         }
         ::close(fd);
     }
-    const int out = ::open((dir + "/floor.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = ::open("floor.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0) return 1;
     for (long long left = bytes; left > 0;) {
         const long long n = std::min<long long>(left, static_cast<long long>(block.size()));
@@ -136,8 +139,19 @@ std::string list_keys(int related) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--floor") return floor_main(argv[2], std::atoll(argv[3]));
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const velmora::CommandSpec spec{
+        .name = "velmora-bench-descendants",
+        .operands = "[RUNS]",
+        .summary = "Times the descendant list of a generated family of 32767 persons, relationships on,\n"
+                   "to a disk file, RUNS times (5 by default), each a fresh process, beside the I/O floor.",
+        .options = {{"--floor", "BYTES", "be the floor process: read the data files here, write BYTES bytes"}},
+        .max_operands = 1,
+    };
+    velmora::CommandArgs args;
+    if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;
+    if (args.has("--floor")) return floor_main(std::atoll(args.value("--floor").c_str()));
+    const int runs = args.operands.empty() ? 5 : std::atoi(args.operands[0].c_str());
+    if (runs < 1) return velmora::usage_error(spec, "RUNS is a number of at least 1");
     const std::string dir = std::filesystem::temp_directory_path().string() + "/velmora-bench-desc-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     const int related = build_family(dir);
@@ -148,10 +162,10 @@ int main(int argc, char** argv) {
     std::uintmax_t bytes = 0;
     for (int i = 0; i < runs; ++i) {
         std::filesystem::remove(dir + "/21DEC88.TXT");
-        list_times.push_back(run_process({VELMORA_SIM_PATH, "print", "--dir", dir, "--keys", list_keys(related),
-                                          "--date", "12-21-1988"}));
+        list_times.push_back(run_process(dir, {VELMORA_SIM_PATH, "print", "--dir", dir, "--keys", list_keys(related),
+                                               "--date", "12-21-1988"}));
         bytes = std::filesystem::file_size(dir + "/21DEC88.TXT");
-        floor_times.push_back(run_process({self, "--floor", dir, std::to_string(bytes)}));
+        floor_times.push_back(run_process(dir, {self, "--floor", std::to_string(bytes)}));
     }
     const double first = list_times.front(), first_floor = floor_times.front();
     std::sort(list_times.begin(), list_times.end());

@@ -3,6 +3,7 @@
 // is one phrase, found anywhere in a field, compared in capitals; the first field that holds
 // it decides.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,16 +48,43 @@ struct Search {
 // Longest field searched: a message line's text.
 constexpr std::size_t kLongestField = 78;
 
-// True when the field, in capitals, holds the search text. The capitals are made without a
-// branch per byte, so the loop runs over whole fields at once.
+// Copies text in capitals, without a branch per byte, so the loop runs over whole fields.
+void capitals_of(std::string_view text, char* out) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        out[i] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
+    }
+}
+
+// True when the field, in capitals, holds the search text.
 bool holds(std::string_view field, const Search& search) {
     char capitals[kLongestField];
     const std::size_t n = std::min(field.size(), kLongestField);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(field[i]);
-        capitals[i] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
-    }
+    capitals_of(field.substr(0, n), capitals);
     return std::string_view(capitals, n).find(search.upper) != std::string_view::npos;
+}
+
+// The person's text fields lie between the name and the end of the occupation, with the
+// place codes between the dates. They are put in capitals at once and searched as one piece;
+// a find counts only when it lies inside one field. Each byte's entry is the end of the text
+// field holding it, or 0 for a place code.
+constexpr std::size_t kTextFrom = PersonRecord::kName.offset;
+constexpr std::size_t kTextTo = PersonRecord::kOccupation.offset + PersonRecord::kOccupation.width;
+constexpr std::array<std::size_t, kTextTo> kFieldEnds = [] {
+    std::array<std::size_t, kTextTo> ends{};
+    for (const FieldSpan& f : kPersonTextFields)
+        for (int i = f.offset; i < f.offset + f.width; ++i) ends[static_cast<std::size_t>(i)] = static_cast<std::size_t>(f.offset + f.width);
+    return ends;
+}();
+
+bool text_fields_hold(const PersonRecord& person, const Search& search) {
+    char capitals[kTextTo - kTextFrom];
+    capitals_of(std::string_view(person.bytes).substr(kTextFrom, kTextTo - kTextFrom), capitals);
+    const std::string_view text(capitals, kTextTo - kTextFrom);
+    const std::string_view needle = search.upper;
+    for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + 1))
+        if (kFieldEnds[kTextFrom + at] >= kTextFrom + at + needle.size()) return true;
+    return false;
 }
 
 std::string_view field_of(const std::string& bytes, FieldSpan f) {
@@ -70,9 +98,10 @@ bool place_holds(RecordCode code, const Search& search) {
            holds(field_of(place.bytes, LocationRecord::kCheckValue), search);
 }
 
+// Which field holds the text first does not change the answer, so the text fields are
+// searched together.
 bool person_matches(const PersonRecord& person, const Search& search) {
-    for (const FieldSpan& f : kPersonTextFields)
-        if (holds(field_of(person.bytes, f), search)) return true;
+    if (text_fields_hold(person, search)) return true;
     for (PersonEvent event : kPlaceOrder)
         if (place_holds(person.place(event), search)) return true;
     for (int slot = 1; slot <= 7; ++slot) {

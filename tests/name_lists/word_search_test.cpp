@@ -2,6 +2,9 @@
 // the marriage search, headings and pages per device, and the ways it ends.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <utility>
+
 #include "tests/name_lists/name_list_support.h"
 #include "tools/make_demo/family_builder.h"
 
@@ -70,6 +73,26 @@ TEST(WordSearch, TrailingBlankIsPartOfTheText) {
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_EQ(disk_file(dir), crlf("Entries which match \"ANN \"") + crlf() + found(4, "Mary Ann Smith") +
                                   found(6, "Jo Ann") + "\f");
+}
+
+TEST(WordSearch, TextRunningFromOneFieldIntoTheNextIsNoMatch) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    const std::string full_name = "Bartholomew Ezekiel Quincy Fairweatherly";  // 40 characters
+    f.person({.name = full_name, .birth = "1900", .ref = "REFX", .occupation = "YZ Smith"});
+    f.write(dir.path());
+    // "LY1900" would join the name and the birth date, "REFX" followed by blanks the ref field
+    // and the occupation; "ERLY" and "X    " are inside one field each.
+    for (const auto& [text, listed] : {std::pair<std::string, bool>{"LY1900", false}, {"ERLY", true},
+                                       {"X           YZ", false}, {"X    ", true}}) {
+        const RigRun run = run_rig("print", dir.path(), search_keys('B', text, "s"));
+        ASSERT_EQ(run.status, 0) << run.stderr_text;
+        const std::string expected =
+            crlf("Entries which match \"" + text + "\"") + crlf() + (listed ? found(1, full_name) : "") + "\f";
+        EXPECT_EQ(disk_file(dir), expected) << text;
+        std::remove(dir.file("21DEC88.TXT").c_str());
+    }
 }
 
 TEST(WordSearch, UntouchedOrBlankFieldReturnsWithoutOutput) {

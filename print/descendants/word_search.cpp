@@ -26,8 +26,8 @@ constexpr ChannelLayout kSearchLayout{54, 20, 54, 30000, false};
 constexpr int kSearchWidth = 40;
 constexpr char kUntouched = '\xFF';  // what the search field starts filled with
 
-// Person fields in the order they are searched (offset and width in the record): name,
-// birth, death and other dates, ref field, baptized and buried dates, occupation.
+// The person's text fields (offset and width in the record): name, birth, death and other
+// dates, ref field, baptized and buried dates, occupation; then places and message lines.
 constexpr FieldSpan kPersonTextFields[] = {
     PersonRecord::kName,
     {PersonRecord::kEventDate[kBirth], 15},

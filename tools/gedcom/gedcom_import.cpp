@@ -358,7 +358,15 @@ private:
 
     std::vector<int> new_message_lines(const std::u32string& text, const GedcomNode& owner) {
         std::vector<int> numbers;
-        for (std::string line : wrap_note(to_cp437(text, losses_))) {
+        // Lines are converted one by one, so the line breaks stay line breaks.
+        std::string cp437;
+        for (std::size_t start = 0; start <= text.size();) {
+            std::size_t end = text.find(U'\n', start);
+            if (end == std::u32string::npos) end = text.size();
+            cp437 += (start ? "\n" : "") + to_cp437(std::u32string_view(text).substr(start, end - start), losses_);
+            start = end + 1;
+        }
+        for (std::string line : wrap_note(cp437)) {
             // A line beginning "$$" names a text file for the print program to pull in: a
             // note from another program must not reach into the disk that way.
             if (line.starts_with("$$")) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "common/data/name_keys.h"
@@ -318,7 +319,11 @@ private:
             if (c.tag != "FAMS") continue;
             const int family = resolve(c, family_numbers_, "family");
             if (family == 0) continue;
-            if (slot == 8) { result_.losses.add("marriages beyond 8 of one person", where(r)); continue; }
+            if (slot == 8) {
+                result_.losses.add("marriages beyond 8 of one person", where(r));
+                overflowing_marriages_.emplace(static_cast<int>(result_.data.persons.size()) + 1, family);
+                continue;
+            }
             p.set_code_at(PersonRecord::kMarriages + 2 * slot++, code_of(family));
         }
     }
@@ -455,7 +460,7 @@ private:
                     if (p.marriage(s) == family) listed = true;
                     if (p.marriage(s).blank()) free = s;
                 }
-                if (listed) continue;
+                if (listed || overflowing_marriages_.count({n, static_cast<int>(f) + 1})) continue;
                 if (free == 0) { result_.losses.add("marriages beyond 8 of one person", "@" + persons_[static_cast<std::size_t>(n) - 1]->xref + "@"); continue; }
                 p.set_code_at(PersonRecord::kMarriages + 2 * (free - 1), family);
             }
@@ -488,6 +493,7 @@ private:
     std::unordered_map<std::string, std::vector<int>> wrapped_notes_;
     std::map<std::string, int> place_by_name_;
     std::vector<int> explicit_marriages_;
+    std::set<std::pair<int, int>> overflowing_marriages_;  // {person, family} already reported
 };
 
 }  // namespace

@@ -55,7 +55,10 @@ std::string name_from_gedcom(std::u32string_view value, CharacterLosses& losses)
 }
 
 std::string name_to_gedcom(const std::string& name40) {
-    const std::string name = rtrim(name40);
+    // A slash of the name itself would read as the surname's mark: other programs get the
+    // name without it (the export keeps the name exactly in _NAME).
+    std::string name = rtrim(name40);
+    std::erase(name, '/');
     int first = 0, last = 0;
     if (!find_surname(fit_width(name, 40), first, last)) return text_to_gedcom(name);
     const auto at = [&](int from, int to) {

@@ -97,6 +97,13 @@ TEST(GedcomImport, LinksTheOtherProgramLeftOutAreMadeUp) {
     EXPECT_EQ(r.data.persons[1].parents_marriage().text(), code(1));
 }
 
+TEST(GedcomImport, NotesOfNoPersonAreReported) {
+    const ImportResult r = import_text("0 HEAD\n0 @a@ INDI\n1 NAME Ann\n0 @N1@ NOTE Loose\n0 @f@ FAM\n1 NOTE On the family\n0 TRLR\n");
+    EXPECT_TRUE(r.data.messages.empty());
+    EXPECT_EQ(r.losses.lines(), (std::vector<std::string>{"family details not held (NOTE): 1 (@f@)",
+                                                          "notes of no person, not held: 1 (@N1@)"}));
+}
+
 TEST(GedcomImport, NoteLinesNamingATextFileAreDefused) {
     const ImportResult r = import_text(lines_crlf({"0 HEAD", "0 @a@ INDI", "1 NAME Ann", "1 NOTE $$/etc/passwd", "0 TRLR"}));
     EXPECT_EQ(r.data.messages[0].text(), pad_to(" $$/etc/passwd", 78));

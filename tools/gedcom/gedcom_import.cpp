@@ -80,6 +80,8 @@ public:
         for (const GedcomNode* m : velmora_messages_) add_message_record(*m);
         for (std::size_t i = 0; i < persons_.size(); ++i) map_person(*persons_[i], static_cast<int>(i) + 1);
         for (const GedcomNode* f : families_) map_family(*f);
+        for (const auto& [id, note] : notes_)
+            if (!wrapped_notes_.count(id)) result_.losses.add("notes of no person, not held", "@" + id + "@");
         if (!result_.made_by_velmora) add_missing_links();
         build_alpha_index();
         report_character_losses(losses_, result_.losses);
@@ -489,7 +491,7 @@ private:
     CharacterLosses losses_;
     std::vector<const GedcomNode*> persons_, families_, places_, velmora_messages_;
     std::unordered_map<std::string, int> person_numbers_, family_numbers_, place_xrefs_, message_xrefs_;
-    std::unordered_map<std::string, const GedcomNode*> notes_;
+    std::map<std::string, const GedcomNode*> notes_;
     std::unordered_map<std::string, std::vector<int>> wrapped_notes_;
     std::map<std::string, int> place_by_name_;
     std::vector<int> explicit_marriages_;

@@ -89,6 +89,8 @@ TEST(GedcomEncodings, TheEncodingIsFoundFromMarkDeclarationOrBytes) {
         {"0 HEAD\n1 CHAR ANSEL\n", GedcomEncoding::kAnsel},
         {"0 HEAD\n1 CHAR ASCII\n0 @I1@ INDI\n1 NAME Jos\xc3\xa9\n", GedcomEncoding::kUtf8},  // UTF-8 said to be ASCII
         {"0 HEAD\n1 CHAR ASCII\n0 @I1@ INDI\n1 NAME Jos\xe9\n", GedcomEncoding::kCp1252},
+        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Jos\xc3\xa9\n", GedcomEncoding::kUtf8},  // said to be ANSEL
+        {"0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Jos\xc3\xa9\n", GedcomEncoding::kUtf8},
         {"0 HEAD\n1 CHAR UTF-8\n", GedcomEncoding::kUtf8},
         {std::string("0\0 \0H\0", 6), GedcomEncoding::kUtf16Le},  // UTF-16 without a mark
         {std::string("\0" "0\0 \0H", 6), GedcomEncoding::kUtf16Be},

@@ -292,7 +292,10 @@ DecodedText decode_gedcom_bytes(std::string_view bytes) {
     const std::string name = upper_ascii(d.declared);
     for (const auto& [charset, encoding] : kCharsets)
         if (name == charset) e = encoding;
-    if (e == GedcomEncoding::kAscii && multibyte && utf8) e = GedcomEncoding::kUtf8;
+    // Letters in well-formed UTF-8 sequences are UTF-8 whatever the header says: ANSEL and
+    // ANSI text almost never forms such sequences, while programs that write UTF-8 under an
+    // old declaration are common.
+    if (multibyte && utf8) e = GedcomEncoding::kUtf8;
     if (e == GedcomEncoding::kAscii && !utf8) e = GedcomEncoding::kCp1252;
     d.encoding = e;
     switch (e) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/platform/command_line.h"
 #include "tests/gedcom/gedcom_test_support.h"
 #include "tests/group_sheets/sheet_test_support.h"
 
@@ -34,16 +35,27 @@ CommandRun gedcom(const std::vector<std::string>& args) {
 TEST(GedcomCommand, HelpVersionAndUsageErrors) {
     const CommandRun help = gedcom({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: velmora-gedcom import [--force] FILE.ged DATADIR\n"));
+    EXPECT_TRUE(help.out.starts_with("usage: velmora-gedcom [--force]\n"
+                                     "                      import FILE.ged DATADIR | export DATADIR FILE.ged\n"))
+        << help.out;
     EXPECT_EQ(help.err, "");
     const CommandRun version = gedcom({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "velmora-gedcom 4.0\n");
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"import"}, {"import", "a.ged"}, {"import", "a", "b", "c"}, {"merge", "a", "b"}, {"import", "--fast", "a", "b"}}) {
-        const CommandRun run = gedcom(args);
+    EXPECT_EQ(version.out, std::string("velmora-gedcom ") + velmora_version() + "\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string why;
+    } mistakes[] = {
+        {{}, "missing import FILE.ged DATADIR | export DATADIR FILE.ged"},
+        {{"import", "a.ged"}, "missing import FILE.ged DATADIR | export DATADIR FILE.ged"},
+        {{"import", "a", "b", "c"}, "unexpected argument c"},
+        {{"merge", "a", "b"}, "unknown command merge (import or export)"},
+        {{"import", "--fast", "a", "b"}, "unknown option --fast"},
+    };
+    for (const auto& m : mistakes) {
+        const CommandRun run = gedcom(m.args);
         EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find("usage: velmora-gedcom"), std::string::npos);
+        EXPECT_TRUE(run.err.starts_with("velmora-gedcom: " + m.why + "\nusage: velmora-gedcom")) << run.err;
         EXPECT_EQ(run.out, "");
     }
 }

@@ -14,33 +14,26 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/command_line.h"
 #include "tools/gedcom/data_set.h"
 #include "tools/gedcom/gedcom_export.h"
 #include "tools/gedcom/gedcom_import.h"
 #include "tools/gedcom/gedcom_reader.h"
 
-#ifndef VELMORA_VERSION
-#define VELMORA_VERSION "4.0"
-#endif
-
 namespace velmora {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: velmora-gedcom import [--force] FILE.ged DATADIR\n"
-    "       velmora-gedcom export [--force] DATADIR FILE.ged\n"
-    "       velmora-gedcom --help | --version\n"
-    "\n"
-    "import  reads a GEDCOM file (5.5 or 5.5.1; UTF-8, UTF-16, ANSEL, ASCII or ANSI) and\n"
-    "        writes FAMLFILE, MARRFILE, MESSFILE, LOCATEFL and ALPHFILE.DT4 into DATADIR,\n"
-    "        reporting everything the records cannot hold.\n"
-    "export  writes the data files of DATADIR as GEDCOM 5.5.1 in UTF-8.\n"
-    "--force replaces data files (import) or a GEDCOM file (export) that already exist.\n";
-
-int usage_error(const std::string& why) {
-    std::fprintf(stderr, "velmora-gedcom: %s\n%s", why.c_str(), kUsage);
-    return 2;
-}
+const CommandSpec kSpec{
+    .name = "velmora-gedcom",
+    .operands = "import FILE.ged DATADIR | export DATADIR FILE.ged",
+    .summary = "import  reads a GEDCOM file (5.5 or 5.5.1; UTF-8, UTF-16, ANSEL, ASCII or ANSI)\n"
+               "        and writes the five data files FAMLFILE, MARRFILE, MESSFILE, LOCATEFL\n"
+               "        and ALPHFILE.DT4 into DATADIR, reporting all the records cannot hold.\n"
+               "export  writes the data files of DATADIR as GEDCOM 5.5.1 in UTF-8.",
+    .options = {{"--force", "", "replace existing data files or an existing GEDCOM file"}},
+    .min_operands = 3,
+    .max_operands = 3,
+};
 
 int fail(const std::string& why) {
     std::fprintf(stderr, "velmora-gedcom: %s\n", why.c_str());
@@ -96,7 +89,7 @@ int run_export(const std::string& dir, const std::string& gedcom_path, bool forc
     if (!force && stat(gedcom_path.c_str(), &st) == 0) return fail(gedcom_path + " already exists; give --force to replace it");
     DataSet data;
     if (const std::string error = load_data_set(dir, data); !error.empty()) return fail(error);
-    const ExportResult result = export_gedcom(data, VELMORA_VERSION);
+    const ExportResult result = export_gedcom(data, velmora_version());
     // Written beside its final name and renamed, so an existing file is never left half-replaced.
     const std::string temporary = gedcom_path + ".velmora-tmp";
     {
@@ -126,25 +119,11 @@ int run_export(const std::string& dir, const std::string& gedcom_path, bool forc
 
 int main(int argc, char** argv) {
     using namespace velmora;
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (args.size() == 1 && args[0] == "--version") {
-        std::printf("velmora-gedcom %s\n", VELMORA_VERSION);
-        return 0;
-    }
-    if (args.empty()) return usage_error("no command given");
-    const std::string command = args[0];
-    std::vector<std::string> operands;
-    bool force = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--force") force = true;
-        else if (args[i].size() > 1 && args[i][0] == '-') return usage_error("unknown option " + args[i]);
-        else operands.push_back(args[i]);
-    }
-    if (command != "import" && command != "export") return usage_error("unknown command " + command);
-    if (operands.size() != 2) return usage_error(command + " takes two names");
-    return command == "import" ? run_import(operands[0], operands[1], force) : run_export(operands[0], operands[1], force);
+    CommandArgs args;
+    if (const auto status = parse_command_line(kSpec, argc, argv, args)) return *status;
+    const std::string& command = args.operands[0];
+    const bool force = args.has("--force");
+    if (command == "import") return run_import(args.operands[1], args.operands[2], force);
+    if (command == "export") return run_export(args.operands[1], args.operands[2], force);
+    return usage_error(kSpec, "unknown command " + command + " (import or export)");
 }

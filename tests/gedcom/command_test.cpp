@@ -23,13 +23,16 @@ std::string quoted(const std::string& s) {
     return q + "'";
 }
 
-CommandRun gedcom(const std::vector<std::string>& args) {
+CommandRun shell(const std::string& command) {
     const ScratchDir own;
+    const int raw = std::system((command + " >" + own.file("out") + " 2>" + own.file("err")).c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(own.file("out")), read_file(own.file("err"))};
+}
+
+CommandRun gedcom(const std::vector<std::string>& args) {
     std::string command = VELMORA_GEDCOM_PATH;
     for (const std::string& a : args) command += " " + quoted(a);
-    command += " >" + own.file("out") + " 2>" + own.file("err");
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(own.file("out")), read_file(own.file("err"))};
+    return shell(command);
 }
 
 TEST(GedcomCommand, HelpVersionAndUsageErrors) {
@@ -78,6 +81,22 @@ TEST(GedcomCommand, ExistingDataIsReplacedOnlyWithForce) {
     EXPECT_EQ(read_file(dir.file("ALPHFILE.DT4")), "LEE  ANN L");
     EXPECT_FALSE(exists(dir.file("FAMLFILE.DT4")));
     EXPECT_FALSE(exists(dir.file("FOPTIONS.DT4")));  // an import writes no options file
+}
+
+TEST(GedcomCommand, AFileThatCannotBePutInPlaceLeavesTheOthersAsTheyWere) {
+    ScratchDir dir;
+    const std::string ged = dir.file("family.ged");
+    write_file(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n");
+    write_file(dir.file("FAMLFILE.DT4"), "old persons");
+    // A directory where the fourth file goes: the first three are already replaced then.
+    ASSERT_EQ(std::system(("mkdir " + quoted(dir.file("MESSFILE.DT4"))).c_str()), 0);
+    const CommandRun run = gedcom({"import", "--force", ged, dir.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("velmora-gedcom: cannot put the new MESSFILE.DT4 in place in " + dir.path())) << run.err;
+    EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), "old persons");
+    for (const char* name : {"ALPHFILE.DT4", "MARRFILE.DT4", "LOCATEFL.DT4"}) EXPECT_FALSE(exists(dir.file(name))) << name;
+    const CommandRun listing = shell("ls -A " + quoted(dir.path()));
+    EXPECT_EQ(listing.out, "FAMLFILE.DT4\nMESSFILE.DT4\nfamily.ged\n");  // no temporary file left
 }
 
 TEST(GedcomCommand, ADamagedFileImportsNothing) {

@@ -123,23 +123,40 @@ std::string write_data_set(const std::string& dir, const DataSet& data) {
     }
     const std::string contents[5] = {serialise(data.persons), serialise(data.alpha), serialise(data.marriages),
                                      serialise(data.messages), serialise(data.locations)};
-    std::string temporary[5];
+    std::string temporary[5], target[5], backup[5];
+    bool existed[5] = {};
     std::string why;
     for (int i = 0; i < 5 && why.empty(); ++i) temporary[i] = write_temporary(dir, contents[i], why);
-    if (why.empty()) {
-        for (int i = 0; i < 5; ++i) {
-            std::string target = find_in_dir(dir, kDataFileNames[i].name);
-            if (target.empty()) target = kDataFileNames[i].name;
-            if (std::rename(temporary[i].c_str(), (dir + "/" + target).c_str()) != 0) {
-                // Renames in one directory fail only on a damaged or read-only file system.
-                why = "cannot rename a new file into " + dir + "/" + target + ": " + std::strerror(errno);
-                break;
-            }
-            temporary[i].clear();
+    int renamed = 0;
+    for (; why.empty() && renamed < 5; ++renamed) {
+        const int i = renamed;
+        const std::string on_disk = find_in_dir(dir, kDataFileNames[i].name);
+        target[i] = dir + "/" + (on_disk.empty() ? std::string(kDataFileNames[i].name) : on_disk);
+        // The file being replaced keeps a second name until all five are in place, so that
+        // a rename failing half-way can put back the ones already replaced.
+        existed[i] = !on_disk.empty();
+        if (existed[i]) {
+            backup[i] = temporary[i] + ".old";
+            if (::link(target[i].c_str(), backup[i].c_str()) != 0) backup[i].clear();
         }
+        if (std::rename(temporary[i].c_str(), target[i].c_str()) != 0) {
+            why = "cannot put the new " + std::string(kDataFileNames[i].name) + " in place in " + dir + ": " + std::strerror(errno);
+            if (!backup[i].empty()) std::remove(backup[i].c_str());
+            backup[i].clear();
+            break;
+        }
+        temporary[i].clear();
+    }
+    for (int i = 0; i < renamed && !why.empty(); ++i) {
+        if (!backup[i].empty()) std::rename(backup[i].c_str(), target[i].c_str());
+        else if (!existed[i]) std::remove(target[i].c_str());
+        else why += "; the new " + std::string(kDataFileNames[i].name) + " could not be taken back";  // no second name
+        backup[i].clear();
     }
     for (const std::string& t : temporary)
         if (!t.empty()) std::remove(t.c_str());
+    for (const std::string& b : backup)
+        if (!b.empty()) std::remove(b.c_str());
     if (!why.empty() && made_dir) rmdir(dir.c_str());
     return why;
 }

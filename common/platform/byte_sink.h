@@ -1,5 +1,7 @@
 // A raw byte sink: a printer port, a piped command or a report file. Nothing is translated.
-// write() reports failure once through error(); later writes are dropped.
+// Bytes are gathered into whole blocks and handed on with few system calls: when a block is
+// full, on flush() (before every wait for the person at the keyboard) and on close(). A
+// failure is reported once through error(); later writes are dropped.
 #pragma once
 
 #include <memory>
@@ -10,20 +12,53 @@ namespace velmora {
 
 class ByteSink {
 public:
-    virtual ~ByteSink() = default;
-    virtual void write(std::string_view bytes) = 0;
-    // Flushes and closes; returns an empty string or what went wrong.
-    virtual std::string close() = 0;
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+    ByteSink(const ByteSink&) = delete;
+    ByteSink& operator=(const ByteSink&) = delete;
+    virtual ~ByteSink();
+
+    void write(std::string_view bytes) {
+        if (!ok()) return;
+        buffer_.append(bytes);
+        if (buffer_.size() >= kBlockBytes) flush();
+    }
+    // Hands the buffered bytes on; false (with error()) when that failed.
+    bool flush();
+    // Flushes and closes; returns an empty string or what went wrong. Closing twice is harmless.
+    std::string close();
     const std::string& error() const { return error_; }
     bool ok() const { return error_.empty(); }
 
 protected:
+    ByteSink();
+    // Writes the bytes on; sets error_ and returns false when that failed.
+    virtual bool write_block(std::string_view bytes) = 0;
+    // Releases the file or the command; sets error_ when that reports a failure.
+    virtual void release() = 0;
+
     std::string error_;
+
+private:
+    friend void flush_open_sinks();
+    void leave_open_list();
+
+    std::string buffer_;
+    bool closed_ = false;
+    ByteSink* next_open_ = nullptr;  // the sinks not yet closed, for flush_open_sinks
+    ByteSink* previous_open_ = nullptr;
 };
 
 // Appends to a host file (created when missing).
 std::unique_ptr<ByteSink> open_append_sink(const std::string& host_path);
 // Pipes into a shell command, started now.
 std::unique_ptr<ByteSink> open_command_sink(const std::string& command);
+
+// A printer port mapped by a setting: a file path (appended), "|command" (piped to a shell
+// command, its own output sent to /dev/null), or when empty the default path. Never null.
+std::unique_ptr<ByteSink> open_port_sink(const std::string& setting, const std::string& default_path);
+
+// Hands on what every open sink holds: the program's last act before it ends by a signal.
+void flush_open_sinks();
 
 }  // namespace velmora

@@ -58,8 +58,6 @@ FileFaults& file_faults() {
     return faults;
 }
 
-namespace {
-// Applies the injected faults; true when this write must fail.
 bool injected_write_failure() {
     FileFaults& f = file_faults();
     ++f.writes_seen;
@@ -67,7 +65,6 @@ bool injected_write_failure() {
     if (f.fail_write_number > 0 && --f.fail_write_number == 0) return true;
     return false;
 }
-}  // namespace
 
 std::string host_path(std::string_view dos_name) {
     std::string name(dos_name);

@@ -32,13 +32,15 @@ std::string copy_file(std::string_view from_dos, std::string_view to_dos);
 std::optional<std::string> read_whole_file(std::string_view dos_name);
 
 // For tests: make the n-th write from now fail (1 = the next one), or every write fail as
-// on a full disk. Counts writes of RecordFile and copy_file.
+// on a full disk. Counts writes of RecordFile, copy_file and the blocks of report files.
 struct FileFaults {
     int fail_write_number = 0;
     bool disk_full = false;
     int writes_seen = 0;
 };
 FileFaults& file_faults();
+// Counts one write; true when the injected faults make it fail (report files use it too).
+bool injected_write_failure();
 
 // A random-access file of fixed-length records, kept in memory while open: reads are
 // copies from memory, writes go to the disk at once and then to memory. Opening creates a

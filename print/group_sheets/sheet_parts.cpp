@@ -25,11 +25,6 @@ bool message_selected(const std::string& text) { return group_sheet_settings.mes
 
 }  // namespace
 
-void write_uncounted(std::string_view text) {
-    out(text);
-    out(output.line_end);
-}
-
 void write_emphasised_name(const std::string& name) {
     const std::string shown = rtrim(name);
     if (device_with_codes() && options.Bold[0] > 0) {
@@ -89,7 +84,7 @@ void write_adult_messages(const PersonView& person) {
         if (starts_with(text, "$$")) {
             if (s.message_mode != 1) continue;
             if (compress) out("\r");  // back over the margin already written
-            include_text_file(text, IncludeStyle::Compressed);
+            include_text_file(text, IncludeStyle::Compressed, family_continued_heading());
             continue;
         }
         if (!message_selected(text)) continue;
@@ -120,7 +115,7 @@ void write_child_messages(const PersonRecord& child) {
         if (starts_with(text, "$$")) {
             if (group_sheet_settings.message_mode != 1) continue;
             if (codes) send_compress_codes();
-            include_text_file(text, IncludeStyle::Plain);
+            include_text_file(text, IncludeStyle::Plain, family_continued_heading());
             if (codes) send_regular_codes();
             continue;
         }
@@ -130,9 +125,13 @@ void write_child_messages(const PersonRecord& child) {
     }
 }
 
+std::string family_continued_heading() { return "(Family of " + rtrim(person_view.name) + " - Continued)"; }
+
 void continued_heading() {
     if (device_is_screen()) return;
-    out("(Family of " + rtrim(person_view.name) + " - Continued)" + output.line_end + output.line_end);
+    out(family_continued_heading());
+    out(output.line_end);
+    out(output.line_end);
     output.line_count += 2;
 }
 

@@ -11,9 +11,6 @@
 
 namespace velmora {
 
-// Writes text and the line end without counting the line.
-void write_uncounted(std::string_view text = {});
-
 // The name in bold codes, double struck with backspaces, or plain, as the device allows.
 void write_emphasised_name(const std::string& name);
 // "  #" and the code number, or two blanks; then "[ref]" when asked for and not blank.
@@ -39,7 +36,9 @@ void write_child_messages(const PersonRecord& child);
 // Whether a child's message lines are printed under the current settings.
 bool child_messages_wanted(const PersonRecord& child);
 
-// "(Family of NAME - Continued)" and an empty line, except on the screen.
+// "(Family of NAME - Continued)" for the sheet's person.
+std::string family_continued_heading();
+// That heading and an empty line, except on the screen.
 void continued_heading();
 // Ends the page when fewer than `margin` lines are left, with the continuation heading.
 void check_page(int margin);

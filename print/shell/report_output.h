@@ -25,6 +25,9 @@ struct OutputState {
     bool page_message_on = false;
     std::array<std::string, 4> page_message;
 
+    // Set by a report that polls for ESC: ESC at the screen's "Push Enter " ends it too.
+    bool esc_ends_report = false;
+
     std::unique_ptr<ByteSink> channel;  // null for the screen, or when closed
     bool open = false;
 };
@@ -59,14 +62,22 @@ void open_report_output(const ChannelLayout& layout);
 // Asks for the disk file name and opens it for appending (page length and margin of the
 // layout for "A" or "B").
 void choose_output_file(const ChannelLayout& layout);
-// Closes the channel if open; reports a write failure found on closing.
+// Closes the channel if open; a failure found on closing (the last block, the printer
+// command's exit status) is shown on rows 24 and 25 for a few seconds.
 void close_report_output();
 
-// Writes text to the channel (for the screen: at the cursor). A failing channel shows why
-// and returns to the main menu.
+// Writes text to the channel (for the screen: at the cursor). The bytes are handed on in
+// blocks and before every wait for a key. A failing channel shows why on rows 24 and 25 and
+// returns to the main menu.
 void out(std::string_view text);
 // Writes text and line_end, and counts the line.
 void out_line(std::string_view text = {});
+// Writes text and line_end without counting the line.
+void write_uncounted(std::string_view text = {});
+
+// For a report that polls for ESC between persons: from now on ESC at the screen's
+// "Push Enter " ends the report as the poll does (Enter goes on, other keys are discarded).
+void report_polls_for_escape();
 
 void send_regular_codes();
 void send_compress_codes();
@@ -78,10 +89,13 @@ void report_end();
 void paper_pause();
 
 enum class IncludeStyle { Compressed, Plain };
-// Prints the text file named by characters 3-32 of a "$$" message line.
-void include_text_file(const std::string& message_text, IncludeStyle style);
+// Prints the text file named by characters 3-32 of a "$$" message line. After each page
+// break inside the file, except on the screen, the caller's continuation heading is
+// written with two line ends (nothing when it is empty).
+void include_text_file(const std::string& message_text, IncludeStyle style, std::string_view continued_heading);
 
-// Polls the keyboard; ESC interrupts the printout (back to the main menu).
+// Polls the keyboard; ESC interrupts the printout (back to the main menu). A report that
+// polls also ends at ESC on a screen page end (report_polls_for_escape).
 void check_escape();
 
 }  // namespace velmora

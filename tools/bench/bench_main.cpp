@@ -1,4 +1,4 @@
-// velmora-bench [RUNS] (or --family DIR): times the cases of bench_cases.cpp on a generated family of 32767
+// velmora-bench [RUNS] (or --family DIR [PERSONS]): times the cases of bench_cases.cpp on a generated family of 32767
 // persons in a scratch directory. For each case: the whole process, each run a fresh
 // velmora-sim (wall time and peak resident size from wait4, as /usr/bin/time reports them);
 // beside it the I/O floor, a small process that reads the five files and writes the case's
@@ -134,18 +134,18 @@ void bench_name_search(const std::string& dir) {
     (void)dir;
 }
 
-void write_family(const std::string& dir) {
-    velmora::write_bench_family(dir);
+void write_family(const std::string& dir, int persons = velmora::kBenchPersons) {
+    velmora::write_bench_family(dir, persons);
     std::ofstream(dir + "/FOPTIONS.DT4", std::ios::binary) << velmora::options_file_bytes(velmora::default_options(false), "");
 }
 
 }  // namespace
 
-// velmora-bench --family DIR writes the family (and default options) into DIR and ends.
+// velmora-bench --family DIR [PERSONS] writes the family (and default options) into DIR.
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--family") {
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--family") {
         std::filesystem::create_directories(argv[2]);
-        write_family(argv[2]);
+        write_family(argv[2], argc == 4 ? std::max(1, std::atoi(argv[3])) : velmora::kBenchPersons);
         return 0;
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;

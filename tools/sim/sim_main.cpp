@@ -1,6 +1,8 @@
 // velmora-sim: runs the print or the utilities program in-process on the headless back-end,
 // with keys from a script, waits that take no time, a fixed date, printer ports as files
-// in the run's directory, and the screens recorded to a file.
+// in the run's directory (or mapped by --lpt1 / --lpt2 as VELMORA_LPT1/2 map them in the
+// terminal), the screens recorded to a file, and for tests the file faults: --fail-write N
+// fails the n-th write to a record or report file, --disk-full every one.
 //
 // Exit status: 0 ended with the script used up; 3 the script ran out while the program
 // waited for a key; 4 ended with keys left over; 2 the program failed; 5 it polled a
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -19,6 +22,7 @@
 
 #include "common/platform/clock.h"
 #include "common/platform/control.h"
+#include "common/platform/dos_files.h"
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
 #include "print/shell/print_program.h"
@@ -30,7 +34,8 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "velmora-sim: %s\n"
                  "usage: velmora-sim print|utilities [--dir DIR] [--keys SCRIPT | --keys-file FILE]\n"
-                 "                   [--date MM-DD-YYYY] [--mono] [--screens FILE] [--attrs FILE]\n",
+                 "                   [--date MM-DD-YYYY] [--mono] [--screens FILE] [--attrs FILE]\n"
+                 "                   [--lpt1 SPEC] [--lpt2 SPEC] [--fail-write N] [--disk-full]\n",
                  why);
     return 1;
 }
@@ -82,11 +87,19 @@ int main(int argc, char** argv) {
         };
         if (arg == "--mono") {
             config.monochrome = true;
+        } else if (arg == "--disk-full") {
+            velmora::file_faults().disk_full = true;
         } else if (arg == "--dir" || arg == "--keys" || arg == "--keys-file" || arg == "--date" ||
-                   arg == "--screens" || arg == "--attrs") {
+                   arg == "--screens" || arg == "--attrs" || arg == "--lpt1" || arg == "--lpt2" || arg == "--fail-write") {
             const char* v = value(arg.c_str());
             if (!v) return usage(("missing value after " + arg).c_str());
             if (arg == "--dir") dir = v;
+            else if (arg == "--lpt1") config.lpt1 = v;
+            else if (arg == "--lpt2") config.lpt2 = v;
+            else if (arg == "--fail-write") {
+                velmora::file_faults().fail_write_number = std::atoi(v);
+                if (velmora::file_faults().fail_write_number < 1) return usage("--fail-write takes a number from 1");
+            }
             else if (arg == "--keys") script = v;
             else if (arg == "--date") date = v;
             else if (arg == "--screens") config.screens_file = absolute(v);
@@ -135,6 +148,7 @@ int main(int argc, char** argv) {
         std::fputs("velmora-sim: the program failed\n", stderr);
         status = 2;
     }
+    velmora::flush_open_sinks();
     backend.finish();
     velmora::install_backend(nullptr);
     return status;

@@ -17,22 +17,23 @@ void look_up_place(RecordCode code, std::string& name, std::string& check) {
         return;
     }
     const LocationRecord& place = read_location(decode_record_code(code));
-    name = place.place_name();
-    check = place.check_value();
+    name.assign(place.place_name_view());
+    check.assign(place.check_value_view());
 }
 
 void load_person_view(PersonView& view, const PersonRecord& record, int record_number) {
     view.record_number = record_number;
-    view.name = record.name();
-    view.sex = std::string(1, record.sex());
-    view.occupation = record.occupation();
-    view.ref_field = record.ref_field();
-    view.code_number = record.code_number();
+    // Assigned in place: the views keep their buffers from one person to the next.
+    view.name.assign(record.name_view());
+    view.sex.assign(1, record.sex());
+    view.occupation.assign(record.occupation_view());
+    view.ref_field.assign(record.ref_field_view());
+    view.code_number.assign(record.code_number_view());
     view.parents_marriage = record.parents_marriage();
     for (int k = 1; k <= 8; ++k) view.marriages[k] = record.marriage(k);
     for (int k = 1; k <= 7; ++k) view.message_lines[k] = record.message_line(k);
     for (int e = 1; e <= 5; ++e) {
-        view.date[e] = record.date(e);
+        view.date[e].assign(record.date_view(e));
         view.place_code[e] = record.place(e);
         look_up_place(view.place_code[e], view.place_name[e], view.place_check[e]);
     }
@@ -46,8 +47,8 @@ void load_marriage_places(MarriageView& view, const MarriageRecord& record) {
 
 void load_marriage_view(MarriageView& view, const MarriageRecord& record, int record_number) {
     view.record_number = record_number;
-    view.marriage_date = record.marriage_date();
-    view.second_date = record.second_date();
+    view.marriage_date.assign(record.marriage_date_view());
+    view.second_date.assign(record.second_date_view());
     for (int c = 1; c <= 24; ++c) view.children[c] = record.child(c);
     load_marriage_places(view, record);
 }

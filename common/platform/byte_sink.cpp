@@ -120,7 +120,7 @@ ByteSink::ByteSink() {
     next_open_ = first_open_sink;
     if (first_open_sink) first_open_sink->previous_open_ = this;
     first_open_sink = this;
-    buffer_.reserve(kBlockBytes);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBlockBytes);
 }
 
 // Derived sinks close in their own destructors; here the sink only leaves the open list.
@@ -133,10 +133,33 @@ void ByteSink::leave_open_list() {
     next_open_ = previous_open_ = nullptr;
 }
 
+void ByteSink::write_through(std::string_view bytes) {
+    if (!ok()) {
+        failed_ = true;
+        return;
+    }
+    // Fill the block, hand it on, and keep the rest (a long text goes on whole).
+    const std::size_t room = kBlockBytes - used_;
+    std::memcpy(buffer_.get() + used_, bytes.data(), room);
+    used_ = kBlockBytes;
+    bytes.remove_prefix(room);
+    if (!flush()) return;
+    if (bytes.size() >= kBlockBytes) {
+        if (!write_block(bytes)) failed_ = true;
+        return;
+    }
+    if (!bytes.empty()) std::memcpy(buffer_.get(), bytes.data(), bytes.size());
+    used_ = bytes.size();
+}
+
 bool ByteSink::flush() {
-    if (buffer_.empty() || !ok()) return ok();
-    const bool written = write_block(buffer_);
-    buffer_.clear();
+    if (used_ == 0 || !ok()) {
+        failed_ = !ok();
+        return ok();
+    }
+    const bool written = write_block(std::string_view(buffer_.get(), used_));
+    used_ = 0;
+    failed_ = !written;
     return written;
 }
 

@@ -4,6 +4,7 @@
 // failure is reported once through error(); later writes are dropped.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +20,12 @@ public:
     virtual ~ByteSink();
 
     void write(std::string_view bytes) {
-        if (!ok()) return;
-        buffer_.append(bytes);
-        if (buffer_.size() >= kBlockBytes) flush();
+        if (bytes.size() < kBlockBytes - used_ && !failed_) {
+            if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());  // empty: maybe no pointer
+            used_ += bytes.size();
+            return;
+        }
+        write_through(bytes);
     }
     // Hands the buffered bytes on; false (with error()) when that failed.
     bool flush();
@@ -42,8 +46,12 @@ protected:
 private:
     friend void flush_open_sinks();
     void leave_open_list();
+    // The slow path of write: the block fills, or the sink has failed.
+    void write_through(std::string_view bytes);
 
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;  // kBlockBytes
+    std::size_t used_ = 0;
+    bool failed_ = false;  // error_ set: a copy of !ok() for the fast path
     bool closed_ = false;
     ByteSink* next_open_ = nullptr;  // the sinks not yet closed, for flush_open_sinks
     ByteSink* previous_open_ = nullptr;

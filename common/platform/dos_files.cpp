@@ -220,8 +220,11 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         read_only_ = other.read_only_;
         name_ = std::move(other.name_);
         error_ = std::move(other.error_);
-        data_ = std::move(other.data_);
+        length_ = other.length_;
+        records_per_block_ = other.records_per_block_;
+        cache_ = std::move(other.cache_);
         other.fd_ = -1;
+        other.length_ = 0;
     }
     return *this;
 }
@@ -251,41 +254,72 @@ bool RecordFile::open(std::string_view dos_name, int record_length) {
         fd_ = -1;
         return false;
     }
-    data_.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < data_.size()) {
-        const ssize_t got = ::pread(fd_, data_.data() + done, data_.size() - done, static_cast<off_t>(done));
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    data_.resize(done);
+    length_ = static_cast<long long>(st.st_size);
+    records_per_block_ = std::max(1, kBlockTargetBytes / record_length_);
     return true;
 }
 
 void RecordFile::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    data_.clear();
+    length_ = 0;
+    cache_.clear();
 }
 
 int RecordFile::record_count() const {
-    return static_cast<int>(std::nearbyint(static_cast<double>(data_.size()) / record_length_));
+    return static_cast<int>(std::nearbyint(static_cast<double>(length_) / record_length_));
+}
+
+const char* RecordFile::cached(long long offset, std::size_t& at) const {
+    const long long block_bytes = static_cast<long long>(records_per_block_) * record_length_;
+    const long long number = offset / block_bytes;
+    at = static_cast<std::size_t>(offset - number * block_bytes);
+    if (cache_.empty()) cache_.resize(kCacheSets * kCacheWays);
+    CachedBlock* set = &cache_[static_cast<std::size_t>(number % kCacheSets) * kCacheWays];
+    CachedBlock* oldest = set;
+    for (CachedBlock* way = set; way < set + kCacheWays; ++way) {
+        if (way->number == number) {
+            way->last_use = ++uses_;
+            return way->bytes.get();
+        }
+        if (way->last_use < oldest->last_use) oldest = way;
+    }
+    CachedBlock& block = *oldest;
+    if (!block.bytes) block.bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(block_bytes));
+    block.number = number;
+    block.last_use = ++uses_;
+    // A short read (the file shrank meanwhile, or a read error) leaves blanks.
+    const long long start = number * block_bytes;
+    const auto wanted = static_cast<std::size_t>(std::max(0LL, std::min(block_bytes, length_ - start)));
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < wanted) {
+        const ssize_t got =
+            ::pread(fd_, block.bytes.get() + done, wanted - done, static_cast<off_t>(start + static_cast<long long>(done)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    std::fill(block.bytes.get() + done, block.bytes.get() + block_bytes, ' ');
+    return block.bytes.get();
 }
 
 const char* RecordFile::record_ptr(int n) const {
     if (n < 1) return nullptr;
-    const std::size_t start = static_cast<std::size_t>(n - 1) * record_length_;
-    if (start + record_length_ > data_.size()) return nullptr;
-    return data_.data() + start;
+    const long long start = static_cast<long long>(n - 1) * record_length_;
+    if (start + record_length_ > length_) return nullptr;
+    std::size_t at = 0;
+    return cached(start, at) + at;
 }
 
 std::string RecordFile::read(int n) const {
     std::string record(static_cast<std::size_t>(record_length_), ' ');
     if (n < 1) return record;
-    const std::size_t start = static_cast<std::size_t>(n - 1) * record_length_;
-    if (start >= data_.size()) return record;
-    const std::size_t available = std::min<std::size_t>(record_length_, data_.size() - start);
-    std::copy_n(data_.data() + start, available, record.begin());
+    const long long start = static_cast<long long>(n - 1) * record_length_;
+    if (start >= length_) return record;
+    // A record cut short by the end of the file reads as blanks past the end.
+    std::size_t at = 0;
+    const char* block = cached(start, at);
+    std::copy_n(block + at, record_length_, record.begin());
     return record;
 }
 
@@ -302,20 +336,23 @@ bool RecordFile::write(int n, std::string_view bytes) {
         error_ = "disk full writing " + name_;
         return false;
     }
-    const std::size_t start = static_cast<std::size_t>(n - 1) * record_length_;
+    const long long start = static_cast<long long>(n - 1) * record_length_;
+    const std::string old = start < length_ ? read(n) : std::string();
     const ssize_t put = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(start));
     if (put != static_cast<ssize_t>(bytes.size())) {
         const int err = errno;
-        if (put > 0 && start < data_.size()) {
+        if (put > 0 && !old.empty()) {
             // Put back what was there so the record is never left half written.
-            const std::size_t old = std::min<std::size_t>(bytes.size(), data_.size() - start);
-            (void)!::pwrite(fd_, data_.data() + start, old, static_cast<off_t>(start));
+            const auto kept = static_cast<std::size_t>(std::min<long long>(record_length_, length_ - start));
+            (void)!::pwrite(fd_, old.data(), kept, static_cast<off_t>(start));
         }
         error_ = (put < 0 ? error_text(err) : std::string("disk full")) + " writing " + name_;
         return false;
     }
-    if (data_.size() < start + bytes.size()) data_.resize(start + bytes.size(), ' ');
-    std::copy(bytes.begin(), bytes.end(), data_.begin() + static_cast<std::ptrdiff_t>(start));
+    length_ = std::max(length_, start + record_length_);
+    std::size_t at = 0;
+    char* block = const_cast<char*>(cached(start, at));  // the cache is ours to change
+    std::copy(bytes.begin(), bytes.end(), block + at);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,9 +43,11 @@ FileFaults& file_faults();
 // Counts one write; true when the injected faults make it fail (report files use it too).
 bool injected_write_failure();
 
-// A random-access file of fixed-length records, kept in memory while open: reads are
-// copies from memory, writes go to the disk at once and then to memory. Opening creates a
-// missing file empty; a file that may not be written opens for reading only.
+// A random-access file of fixed-length records, read on demand through a small cache of
+// blocks (so opening a large file reads nothing); writes go to the disk at once and then
+// to the cache. Opening creates a missing file empty; a file that may not be written opens
+// for reading only. The length is the one found at opening: a file another program
+// shortens meanwhile reads as blanks where its bytes are gone.
 class RecordFile {
 public:
     RecordFile() = default;
@@ -63,14 +66,15 @@ public:
     const std::string& name() const { return name_; }
 
     int record_length() const { return record_length_; }
-    long long length_bytes() const { return static_cast<long long>(data_.size()); }
+    long long length_bytes() const { return length_; }
     // Number of records, the length divided by the record length rounded to nearest.
     int record_count() const;
 
     // Record n (1-based) as record_length bytes; past the end or below 1, blanks. A record
     // cut short by the end of the file is padded with blanks.
     std::string read(int n) const;
-    // Pointer to record n inside memory, or null when it does not lie wholly in the file.
+    // Pointer to record n in the cache, or null when it does not lie wholly in the file.
+    // It stays valid until the next read or write of this file.
     const char* record_ptr(int n) const;
     // Writes record n in place (bytes must be record_length long). False with error() when
     // the file is read-only or the write fails; then neither disk nor memory changed.
@@ -82,7 +86,22 @@ private:
     bool read_only_ = false;
     std::string name_;
     std::string error_;
-    std::string data_;
+    long long length_ = 0;
+
+    // Blocks of whole records in a cache of 16 sets of 4: a block goes to the set of its
+    // number modulo 16, in place of the way used longest ago.
+    struct CachedBlock {
+        long long number = -1;
+        unsigned long long last_use = 0;
+        std::unique_ptr<char[]> bytes;  // blank beyond the end of the file
+    };
+    static constexpr int kCacheSets = 16, kCacheWays = 4;
+    mutable unsigned long long uses_ = 0;
+    static constexpr int kBlockTargetBytes = 32 * 1024;
+    int records_per_block_ = 1;
+    mutable std::vector<CachedBlock> cache_;
+    // The cached bytes of the block holding byte `offset`; the offset within them in `at`.
+    const char* cached(long long offset, std::size_t& at) const;
 };
 
 }  // namespace velmora

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace velmora {
 
@@ -60,11 +62,13 @@ std::string fit_width(std::string_view text, std::size_t width) {
     return out;
 }
 
-std::string rtrim(std::string_view text) {
+std::string_view rtrim_view(std::string_view text) {
     std::size_t end = text.size();
     while (end > 0 && text[end - 1] == ' ') --end;
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
 }
+
+std::string rtrim(std::string_view text) { return std::string(rtrim_view(text)); }
 
 char upper_char(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -77,7 +81,17 @@ std::string upper(std::string_view text) {
 }
 
 bool is_blank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+    // Eight bytes at a time: fields are often 15 to 78 blanks, and this runs for most of them.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, text.data() + i, 8);
+        if (chunk != kBlanks) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] != ' ') return false;
+    return true;
 }
 
 std::string repeat(char c, std::size_t count) { return std::string(count, c); }

@@ -22,6 +22,8 @@ int integer_value(std::string_view text);
 // Pads with blanks or cuts to exactly width characters.
 std::string fit_width(std::string_view text, std::size_t width);
 std::string rtrim(std::string_view text);
+// The text without its trailing blanks, in place.
+std::string_view rtrim_view(std::string_view text);
 std::string upper(std::string_view text);
 char upper_char(char c);
 bool is_blank(std::string_view text);

@@ -25,29 +25,32 @@ bool message_selected(const std::string& text) { return group_sheet_settings.mes
 
 }  // namespace
 
-void write_emphasised_name(const std::string& name) {
-    const std::string shown = rtrim(name);
+void write_emphasised_name(std::string_view name) {
+    const std::string_view shown = rtrim_view(name);
     if (device_with_codes() && options.Bold[0] > 0) {
         send_bold_on_codes();
         out(shown);
         send_bold_off_codes();
     } else if (device_with_codes() && options.Bcksp != 0) {
         // Double strike: back over the name and print it once more.
-        out(shown + std::string(shown.size(), '\b') + shown);
+        out(shown);
+        out(std::string(shown.size(), '\b'));
+        out(shown);
     } else {
         out(shown);
     }
 }
 
-std::string code_and_ref_part(const std::string& code_number, const std::string& ref_field) {
+std::string code_and_ref_part(std::string_view code_number, std::string_view ref_field) {
     const GroupSheetSettings& s = group_sheet_settings;
-    std::string part = s.print_code_numbers ? "  #" + code_number : "  ";
-    if (s.print_ref_after_name && !is_blank(ref_field)) part += "[" + rtrim(ref_field) + "]";
+    std::string part = "  ";
+    if (s.print_code_numbers) part.append("#").append(code_number);
+    if (s.print_ref_after_name && !is_blank(ref_field)) part.append("[").append(rtrim_view(ref_field)).append("]");
     return part;
 }
 
-void write_name_line(const std::string& lead, const std::string& name, const std::string& code_number,
-                     const std::string& ref_field, bool counted) {
+void write_name_line(std::string_view lead, std::string_view name, std::string_view code_number,
+                     std::string_view ref_field, bool counted) {
     out(lead);
     write_emphasised_name(name);
     out(code_and_ref_part(code_number, ref_field));
@@ -59,6 +62,15 @@ std::string place_part(const std::string& place_name, const std::string& check) 
     const bool show_check = group_sheet_settings.print_check_values;
     if (is_blank(place_name) && !(show_check && !is_blank(check))) return {};
     return full_place_part(place_name, check);
+}
+
+void write_place_part(std::string_view place_name, std::string_view check) {
+    const bool show_check = group_sheet_settings.print_check_values;
+    if (is_blank(place_name) && !(show_check && !is_blank(check))) return;
+    out(" in: ");
+    out(place_name);
+    out("  ");
+    if (show_check) out(check);
 }
 
 std::string full_place_part(const std::string& place_name, const std::string& check) {

@@ -12,17 +12,19 @@
 namespace velmora {
 
 // The name in bold codes, double struck with backspaces, or plain, as the device allows.
-void write_emphasised_name(const std::string& name);
+void write_emphasised_name(std::string_view name);
 // "  #" and the code number, or two blanks; then "[ref]" when asked for and not blank.
-std::string code_and_ref_part(const std::string& code_number, const std::string& ref_field);
+std::string code_and_ref_part(std::string_view code_number, std::string_view ref_field);
 // The end of a name line: emphasised name, code number and reference parts, line end;
 // counts the line when counted is true.
-void write_name_line(const std::string& lead, const std::string& name, const std::string& code_number,
-                     const std::string& ref_field, bool counted = true);
+void write_name_line(std::string_view lead, std::string_view name, std::string_view code_number,
+                     std::string_view ref_field, bool counted = true);
 
 // " in: " + place + two blanks (+ check value) when the place or a shown check value is
 // set; otherwise nothing.
 std::string place_part(const std::string& place_name, const std::string& check);
+// Writes that part (nothing when place_part would be empty).
+void write_place_part(std::string_view place_name, std::string_view check);
 // The same part written whatever the place holds (extended sheet).
 std::string full_place_part(const std::string& place_name, const std::string& check);
 

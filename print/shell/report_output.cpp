@@ -170,6 +170,11 @@ void out_line(std::string_view text) {
     ++output.line_count;
 }
 
+void out_line(std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) out(piece);
+    out_line();
+}
+
 void write_uncounted(std::string_view text) {
     out(text);
     out(output.line_end);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,8 @@ void close_report_output();
 void out(std::string_view text);
 // Writes text and line_end, and counts the line.
 void out_line(std::string_view text = {});
+// A line assembled from pieces, without building it first: out_line({"    Born: ", date}).
+void out_line(std::initializer_list<std::string_view> pieces);
 // Writes text and line_end without counting the line.
 void write_uncounted(std::string_view text = {});
 

@@ -20,12 +20,14 @@ public:
     virtual ~ByteSink();
 
     void write(std::string_view bytes) {
-        if (bytes.size() < kBlockBytes - used_ && !failed_) {
-            if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());  // empty: maybe no pointer
-            used_ += bytes.size();
-            return;
-        }
-        write_through(bytes);
+        if (!try_buffer(bytes)) write_through(bytes);
+    }
+    // The fast part of write: true when the bytes were added to the block with room left.
+    bool try_buffer(std::string_view bytes) {
+        if (bytes.size() >= kBlockBytes - used_ || failed_) return false;
+        if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());  // empty: maybe no pointer
+        used_ += bytes.size();
+        return true;
     }
     // Hands the buffered bytes on; false (with error()) when that failed.
     bool flush();

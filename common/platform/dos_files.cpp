@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/platform/mapped_files.h"
+
 namespace velmora {
 namespace {
 
@@ -223,6 +225,12 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         length_ = other.length_;
         records_per_block_ = other.records_per_block_;
         cache_ = std::move(other.cache_);
+        last_block_ = other.last_block_;
+        other.last_block_ = nullptr;
+        map_ = other.map_;
+        mapped_length_ = other.mapped_length_;
+        other.map_ = nullptr;
+        other.mapped_length_ = 0;
         other.fd_ = -1;
         other.length_ = 0;
     }
@@ -256,13 +264,19 @@ bool RecordFile::open(std::string_view dos_name, int record_length) {
     }
     length_ = static_cast<long long>(st.st_size);
     records_per_block_ = std::max(1, kBlockTargetBytes / record_length_);
+    map_ = map_file(fd_, static_cast<std::size_t>(length_));
+    mapped_length_ = map_ ? static_cast<std::size_t>(length_) : 0;
     return true;
 }
 
 void RecordFile::close() {
+    unmap_file(map_, mapped_length_);
+    map_ = nullptr;
+    mapped_length_ = 0;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     length_ = 0;
+    last_block_ = nullptr;
     cache_.clear();
 }
 
@@ -270,24 +284,26 @@ int RecordFile::record_count() const {
     return static_cast<int>(std::nearbyint(static_cast<double>(length_) / record_length_));
 }
 
-const char* RecordFile::cached(long long offset, std::size_t& at) const {
-    const long long block_bytes = static_cast<long long>(records_per_block_) * record_length_;
-    const long long number = offset / block_bytes;
-    at = static_cast<std::size_t>(offset - number * block_bytes);
+char* RecordFile::cached(int n) const {
+    const long long number = (n - 1) / records_per_block_;
+    const auto at = static_cast<std::size_t>((n - 1) - number * records_per_block_) * static_cast<std::size_t>(record_length_);
+    if (!last_block_ || last_block_->number != number) last_block_ = &load_block(number);
+    last_block_->last_use = ++uses_;
+    return last_block_->bytes.get() + at;
+}
+
+RecordFile::CachedBlock& RecordFile::load_block(long long number) const {
     if (cache_.empty()) cache_.resize(kCacheSets * kCacheWays);
     CachedBlock* set = &cache_[static_cast<std::size_t>(number % kCacheSets) * kCacheWays];
     CachedBlock* oldest = set;
     for (CachedBlock* way = set; way < set + kCacheWays; ++way) {
-        if (way->number == number) {
-            way->last_use = ++uses_;
-            return way->bytes.get();
-        }
+        if (way->number == number) return *way;
         if (way->last_use < oldest->last_use) oldest = way;
     }
     CachedBlock& block = *oldest;
+    const long long block_bytes = static_cast<long long>(records_per_block_) * record_length_;
     if (!block.bytes) block.bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(block_bytes));
     block.number = number;
-    block.last_use = ++uses_;
     // A short read (the file shrank meanwhile, or a read error) leaves blanks.
     const long long start = number * block_bytes;
     const auto wanted = static_cast<std::size_t>(std::max(0LL, std::min(block_bytes, length_ - start)));
@@ -300,15 +316,15 @@ const char* RecordFile::cached(long long offset, std::size_t& at) const {
         done += static_cast<std::size_t>(got);
     }
     std::fill(block.bytes.get() + done, block.bytes.get() + block_bytes, ' ');
-    return block.bytes.get();
+    return block;
 }
 
 const char* RecordFile::record_ptr(int n) const {
     if (n < 1) return nullptr;
     const long long start = static_cast<long long>(n - 1) * record_length_;
     if (start + record_length_ > length_) return nullptr;
-    std::size_t at = 0;
-    return cached(start, at) + at;
+    if (start + record_length_ <= static_cast<long long>(mapped_length_)) return map_ + start;
+    return cached(n);
 }
 
 std::string RecordFile::read(int n) const {
@@ -317,9 +333,12 @@ std::string RecordFile::read(int n) const {
     const long long start = static_cast<long long>(n - 1) * record_length_;
     if (start >= length_) return record;
     // A record cut short by the end of the file reads as blanks past the end.
-    std::size_t at = 0;
-    const char* block = cached(start, at);
-    std::copy_n(block + at, record_length_, record.begin());
+    if (start < static_cast<long long>(mapped_length_)) {
+        const auto kept = static_cast<std::size_t>(std::min<long long>(record_length_, static_cast<long long>(mapped_length_) - start));
+        std::copy_n(map_ + start, kept, record.begin());
+        return record;
+    }
+    std::copy_n(cached(n), record_length_, record.begin());
     return record;
 }
 
@@ -350,9 +369,8 @@ bool RecordFile::write(int n, std::string_view bytes) {
         return false;
     }
     length_ = std::max(length_, start + record_length_);
-    std::size_t at = 0;
-    char* block = const_cast<char*>(cached(start, at));  // the cache is ours to change
-    std::copy(bytes.begin(), bytes.end(), block + at);
+    // The mapping shows the bytes written; the cache holds what lies past it.
+    if (start + record_length_ > static_cast<long long>(mapped_length_)) std::copy(bytes.begin(), bytes.end(), cached(n));
     return true;
 }
 

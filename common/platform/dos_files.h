@@ -43,11 +43,12 @@ FileFaults& file_faults();
 // Counts one write; true when the injected faults make it fail (report files use it too).
 bool injected_write_failure();
 
-// A random-access file of fixed-length records, read on demand through a small cache of
-// blocks (so opening a large file reads nothing); writes go to the disk at once and then
-// to the cache. Opening creates a missing file empty; a file that may not be written opens
-// for reading only. The length is the one found at opening: a file another program
-// shortens meanwhile reads as blanks where its bytes are gone.
+// A random-access file of fixed-length records, mapped for reading (or, where it cannot be
+// mapped, read on demand through a small cache of blocks), so opening a large file reads
+// nothing; writes go to the disk at once, whole records in place. Opening creates a missing
+// file empty; a file that may not be written opens for reading only. The length is the one
+// found at opening: a file another program shortens meanwhile reads as blanks where its
+// bytes are gone.
 class RecordFile {
 public:
     RecordFile() = default;
@@ -87,21 +88,25 @@ private:
     std::string name_;
     std::string error_;
     long long length_ = 0;
+    const char* map_ = nullptr;  // the first mapped_length_ bytes, or null
+    std::size_t mapped_length_ = 0;
 
-    // Blocks of whole records in a cache of 16 sets of 4: a block goes to the set of its
-    // number modulo 16, in place of the way used longest ago.
+    // Blocks of whole records in a cache of 8 sets of 4 (512 KiB at most): a block goes to the set of its
+    // number modulo 8, in place of the way used longest ago.
     struct CachedBlock {
         long long number = -1;
         unsigned long long last_use = 0;
         std::unique_ptr<char[]> bytes;  // blank beyond the end of the file
     };
-    static constexpr int kCacheSets = 16, kCacheWays = 4;
+    static constexpr int kCacheSets = 8, kCacheWays = 4;
     mutable unsigned long long uses_ = 0;
-    static constexpr int kBlockTargetBytes = 32 * 1024;
+    static constexpr int kBlockTargetBytes = 16 * 1024;
     int records_per_block_ = 1;
     mutable std::vector<CachedBlock> cache_;
-    // The cached bytes of the block holding byte `offset`; the offset within them in `at`.
-    const char* cached(long long offset, std::size_t& at) const;
+    mutable CachedBlock* last_block_ = nullptr;  // the block of the last read: most reads hit it again
+    // Record n (from 1, within the blocks of the file) in the cache.
+    char* cached(int n) const;
+    CachedBlock& load_block(long long number) const;
 };
 
 }  // namespace velmora

@@ -63,7 +63,15 @@ std::string fit_width(std::string_view text, std::size_t width) {
 }
 
 std::string_view rtrim_view(std::string_view text) {
+    // Eight blanks at a time from the end: names and places are mostly padding.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
     std::size_t end = text.size();
+    while (end >= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, text.data() + end - 8, 8);
+        if (chunk != kBlanks) break;
+        end -= 8;
+    }
     while (end > 0 && text[end - 1] == ' ') --end;
     return text.substr(0, end);
 }

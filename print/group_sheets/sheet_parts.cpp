@@ -14,14 +14,15 @@ namespace {
 
 const std::string kTenBlanks(10, ' ');
 
-std::string message_text(RecordCode code) { return read_message(decode_record_code(code)).text(); }
+// The text in the message buffer: valid until the next message line is read.
+std::string_view message_text(RecordCode code) { return read_message(decode_record_code(code)).text_view(); }
 
-bool starts_with(const std::string& text, std::string_view lead) { return text.compare(0, lead.size(), lead) == 0; }
+bool starts_with(std::string_view text, std::string_view lead) { return text.substr(0, lead.size()) == lead; }
 
 // A starred line is printed without its star.
-std::string printed_message(const std::string& text) { return text[0] == '*' ? text.substr(1) : text; }
+std::string_view printed_message(std::string_view text) { return text[0] == '*' ? text.substr(1) : text; }
 
-bool message_selected(const std::string& text) { return group_sheet_settings.message_mode == 1 || text[0] == '*'; }
+bool message_selected(std::string_view text) { return group_sheet_settings.message_mode == 1 || text[0] == '*'; }
 
 }  // namespace
 
@@ -91,12 +92,12 @@ void write_adult_messages(const PersonView& person) {
     }
     for (int k = 1; k <= 7; ++k) {
         if (person.message_lines[static_cast<std::size_t>(k)].blank()) continue;
-        const std::string text = message_text(person.message_lines[static_cast<std::size_t>(k)]);
+        const std::string_view text = message_text(person.message_lines[static_cast<std::size_t>(k)]);
         if (is_blank(text)) continue;
         if (starts_with(text, "$$")) {
             if (s.message_mode != 1) continue;
             if (compress) out("\r");  // back over the margin already written
-            include_text_file(text, IncludeStyle::Compressed, family_continued_heading());
+            include_text_file(std::string(text), IncludeStyle::Compressed, family_continued_heading());
             continue;
         }
         if (!message_selected(text)) continue;
@@ -123,16 +124,16 @@ void write_child_messages(const PersonRecord& child) {
     const bool codes = device_with_codes();
     for (int k = 1; k <= 7; ++k) {
         if (child.message_line(k).blank()) continue;
-        const std::string text = message_text(child.message_line(k));  // blank lines are printed too
+        const std::string_view text = message_text(child.message_line(k));  // blank lines are printed too
         if (starts_with(text, "$$")) {
             if (group_sheet_settings.message_mode != 1) continue;
             if (codes) send_compress_codes();
-            include_text_file(text, IncludeStyle::Plain, family_continued_heading());
+            include_text_file(std::string(text), IncludeStyle::Plain, family_continued_heading());
             if (codes) send_regular_codes();
             continue;
         }
         if (codes) send_compress_codes();
-        if (message_selected(text)) out_line(output.left_margin + printed_message(text));
+        if (message_selected(text)) out_line({output.left_margin, printed_message(text)});
         if (codes) send_regular_codes();
     }
 }

@@ -155,19 +155,13 @@ void close_report_output() {
     if (!error.empty()) show_channel_failure(channel_name() + " failed at the end of the report:", error);
 }
 
-void out(std::string_view text) {
+void out_to_channel(std::string_view text) {
     if (ByteSink* channel = output.channel.get()) {
         channel->write(text);
         if (!channel->ok()) channel_failed(channel->error());
         return;
     }
     if (!text.empty()) print_text(text);  // an empty view may carry no data pointer at all
-}
-
-void out_line(std::string_view text) {
-    out(text);
-    out(output.line_end);
-    ++output.line_count;
 }
 
 void out_line(std::initializer_list<std::string_view> pieces) {

@@ -70,9 +70,17 @@ void close_report_output();
 // Writes text to the channel (for the screen: at the cursor). The bytes are handed on in
 // blocks and before every wait for a key. A failing channel shows why on rows 24 and 25 and
 // returns to the main menu.
-void out(std::string_view text);
+void out_to_channel(std::string_view text);  // out's path when the block is full or the device is the screen
+inline void out(std::string_view text) {
+    if (ByteSink* channel = output.channel.get(); channel && channel->try_buffer(text)) return;
+    out_to_channel(text);
+}
 // Writes text and line_end, and counts the line.
-void out_line(std::string_view text = {});
+inline void out_line(std::string_view text = {}) {
+    out(text);
+    out(output.line_end);
+    ++output.line_count;
+}
 // A line assembled from pieces, without building it first: out_line({"    Born: ", date}).
 void out_line(std::initializer_list<std::string_view> pieces);
 // Writes text and line_end without counting the line.

@@ -369,8 +369,16 @@ bool RecordFile::write(int n, std::string_view bytes) {
         return false;
     }
     length_ = std::max(length_, start + record_length_);
-    // The mapping shows the bytes written; the cache holds what lies past it.
-    if (start + record_length_ > static_cast<long long>(mapped_length_)) std::copy(bytes.begin(), bytes.end(), cached(n));
+    // The mapping shows the bytes written, unless their page was replaced by blanks after
+    // the file was shortened: then the file is mapped anew. The cache holds what lies past it.
+    if (start + record_length_ > static_cast<long long>(mapped_length_)) {
+        std::copy(bytes.begin(), bytes.end(), cached(n));
+    } else if (std::memcmp(map_ + start, bytes.data(), bytes.size()) != 0) {
+        unmap_file(map_, mapped_length_);
+        map_ = map_file(fd_, static_cast<std::size_t>(length_));
+        mapped_length_ = map_ ? static_cast<std::size_t>(length_) : 0;
+        if (!map_) std::copy(bytes.begin(), bytes.end(), cached(n));
+    }
     return true;
 }
 

@@ -67,23 +67,29 @@ protected:
     bool write_block(std::string_view bytes) override {
         if (!pipe_) return false;
         if (std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size() && std::fflush(pipe_) == 0) return true;
-        error_ = "the printer command stopped taking data: " + command_;
+        // The command stopped reading: its exit status says why (it has ended, or ends now
+        // that its input is closed).
+        const int status = ::pclose(pipe_);
+        pipe_ = nullptr;
+        error_ = status == 0 ? "the printer command stopped taking data: " + command_ : failure_text(status);
         return false;
     }
     void release() override {
         if (!pipe_) return;
         const int status = ::pclose(pipe_);
         pipe_ = nullptr;
-        if (status == 0) return;
-        // The shell answers 127 for a command it can not find (which also stops taking data).
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) error_ = "the printer command was not found: " + command_;
-        else if (!ok()) return;
-        else if (WIFEXITED(status))
-            error_ = "the printer command failed (exit status " + std::to_string(WEXITSTATUS(status)) + "): " + command_;
-        else error_ = "the printer command failed: " + command_;
+        if (status != 0 && ok()) error_ = failure_text(status);
     }
 
 private:
+    std::string failure_text(int status) const {
+        // The shell answers 127 for a command it can not find.
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "the printer command was not found: " + command_;
+        if (WIFEXITED(status))
+            return "the printer command failed (exit status " + std::to_string(WEXITSTATUS(status)) + "): " + command_;
+        return "the printer command failed: " + command_;
+    }
+
     std::string command_;
     std::FILE* pipe_ = nullptr;
 };

@@ -49,6 +49,8 @@ const ChannelFailure kFailures[] = {
      "the printer command failed (exit status 3): cat >/dev/null; exit 3"},
     {"printer command missing", 'P', kSmall, {"--lpt1", "|velmora-no-such-command"}, nullptr, false, kAtTheEnd,
      "the printer command was not found: velmora-no-such-command"},
+    {"printer command missing, found during the report", 'P', kLarge, {"--lpt1", "|velmora-no-such-command"}, nullptr,
+     false, kStopped, "the printer command was not found: velmora-no-such-command"},
     {"printer command stops reading", 'P', kLarge, {"--lpt1", "|head -c 10 >/dev/null"}, nullptr, false, nullptr,
      "the printer command stopped taking data: head -c 10 >/dev/null"},
 };

@@ -47,9 +47,9 @@ void prepare_to_wait() {
 
 void set_before_wait(void (*hook)()) { before_wait = hook; }
 
-Key read_key() {
+Key read_key(EscWindow window) {
     prepare_to_wait();
-    return backend().read_key();
+    return backend().read_key(window);
 }
 std::optional<Key> poll_key() { return backend().poll_key(); }
 bool wait_seconds(int seconds) {
@@ -63,7 +63,7 @@ bool esc_pressed() {
 }
 
 void wait_for_enter() {
-    while (read_key() != kEnter) {
+    while (read_key(EscWindow::kHuman) != kEnter) {
     }
 }
 

@@ -1,5 +1,5 @@
-// velmora-bench [RUNS] (or --family DIR [PERSONS]): times the cases of bench_cases.cpp on a generated family of 32767
-// persons in a scratch directory. For each case: the whole process, each run a fresh
+// velmora-bench [RUNS] (or --family DIR [--persons N]): times the cases of bench_cases.cpp
+// on a generated family of 32767 persons in a scratch directory. For each case: the whole process, each run a fresh
 // velmora-sim (wall time and peak resident size from wait4, as /usr/bin/time reports them);
 // beside it the I/O floor, a small process that reads the five files and writes the case's
 // output size in 1 MiB blocks; and the best in-process repeat on the headless back-end
@@ -20,6 +20,7 @@
 #include "common/data/data_files.h"
 #include "common/data/person_lookup.h"
 #include "common/options/options.h"
+#include "common/platform/command_line.h"
 #include "common/platform/control.h"
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
@@ -141,14 +142,27 @@ void write_family(const std::string& dir, int persons = velmora::kBenchPersons) 
 
 }  // namespace
 
-// velmora-bench --family DIR [PERSONS] writes the family (and default options) into DIR.
 int main(int argc, char** argv) {
-    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--family") {
-        std::filesystem::create_directories(argv[2]);
-        write_family(argv[2], argc == 4 ? std::max(1, std::atoi(argv[3])) : velmora::kBenchPersons);
+    const velmora::CommandSpec spec{
+        .name = "velmora-bench",
+        .operands = "[RUNS]",
+        .summary = "Times the cases of tools/bench/bench_cases.cpp on a generated family of 32767\n"
+                   "persons, each RUNS times (5 by default): whole process, I/O floor, in-process repeat.",
+        .options = {{"--family", "DIR", "only write the family (and default options) into DIR"},
+                    {"--persons", "N", "the persons of the family --family writes (32767)"}},
+        .max_operands = 1,
+    };
+    velmora::CommandArgs args;
+    if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;
+    if (args.has("--family")) {
+        const int persons = std::atoi(args.value("--persons", std::to_string(velmora::kBenchPersons)).c_str());
+        if (persons < 1) return velmora::usage_error(spec, "--persons is a number of at least 1");
+        std::filesystem::create_directories(args.value("--family"));
+        write_family(args.value("--family"), persons);
         return 0;
     }
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = args.operands.empty() ? 5 : std::atoi(args.operands[0].c_str());
+    if (runs < 1) return velmora::usage_error(spec, "RUNS is a number of at least 1");
     const std::string dir = std::filesystem::temp_directory_path().string() + "/velmora-bench-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     write_family(dir);

@@ -85,8 +85,6 @@ void write_page_message() {
 }  // namespace
 
 int printer_port() { return printer_port_of(options); }
-bool device_with_codes() { return output.output_device == 'P' || output.output_device == 'A'; }
-bool device_is_screen() { return output.output_device == 'D'; }
 
 std::string default_disk_file_name(const std::string& dos_date) {
     const int month = integer_value(dos_date.substr(0, 2));

@@ -38,8 +38,8 @@ extern OutputState output;
 // Printer port of the option 80orW: 2 for LPT2, otherwise 1.
 int printer_port();
 // The printer and disk with codes may get control codes; the screen and disk without not.
-bool device_with_codes();
-bool device_is_screen();
+inline bool device_with_codes() { return output.output_device == 'P' || output.output_device == 'A'; }
+inline bool device_is_screen() { return output.output_device == 'D'; }
 
 // The default disk file name of a date mm-dd-yyyy: day, month abbreviation, two-digit year,
 // ".TXT" and ten blanks (21DEC88.TXT for 12-21-1988).

@@ -88,20 +88,6 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-bool is_blank(std::string_view text) {
-    // Eight bytes at a time: fields are often 15 to 78 blanks, and this runs for most of them.
-    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, text.data() + i, 8);
-        if (chunk != kBlanks) return false;
-    }
-    for (; i < text.size(); ++i)
-        if (text[i] != ' ') return false;
-    return true;
-}
-
 std::string repeat(char c, std::size_t count) { return std::string(count, c); }
 
 }  // namespace velmora

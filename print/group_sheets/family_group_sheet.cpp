@@ -1,6 +1,8 @@
 // The family group sheet: heading, the person's block, then for each marriage the marriage
 // and spouse blocks and the numbered children, with optional message lines and, on request,
 // underscores in place of unknown dates and places as a form to fill in by hand.
+#include <array>
+
 #include "common/data/data_files.h"
 #include "common/options/options.h"
 #include "common/platform/console.h"
@@ -108,6 +110,16 @@ void write_marriage_block() {
     }
 }
 
+// "  " and the slot number as numbers are written, then a blank: made once for slots 1-24.
+std::string_view child_lead(int slot) {
+    static const std::array<std::string, 25> leads = [] {
+        std::array<std::string, 25> made;
+        for (int i = 1; i <= 24; ++i) made[static_cast<std::size_t>(i)] = "  " + number_text(i) + " ";
+        return made;
+    }();
+    return leads[static_cast<std::size_t>(slot)];
+}
+
 void write_child(int slot, RecordCode code) {
     check_page(3);
     // Nothing below reads another person, so the record is used in its buffer.
@@ -118,8 +130,7 @@ void write_child(int slot, RecordCode code) {
         if (is_blank(birth)) birth = underscores;
         if (is_blank(death)) death = underscores;
     }
-    out("  ");
-    write_name_line(number_text(slot) + " ", child.name_view(), child.code_number_view(), child.ref_field_view());
+    write_name_line(child_lead(slot), child.name_view(), child.code_number_view(), child.ref_field_view());
     const char sex = child.sex();
     out_line({"   ", std::string_view(&sex, 1), "  Born: ", birth, is_blank(death) ? "" : "      Died: ", is_blank(death) ? "" : death});
     if (child_messages_wanted(child)) write_child_messages(child);

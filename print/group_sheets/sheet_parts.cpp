@@ -52,9 +52,17 @@ std::string code_and_ref_part(std::string_view code_number, std::string_view ref
 
 void write_name_line(std::string_view lead, std::string_view name, std::string_view code_number,
                      std::string_view ref_field, bool counted) {
+    const GroupSheetSettings& s = group_sheet_settings;
     out(lead);
     write_emphasised_name(name);
-    out(code_and_ref_part(code_number, ref_field));
+    // The parts of code_and_ref_part, written as they are.
+    out(s.print_code_numbers ? "  #" : "  ");
+    if (s.print_code_numbers) out(code_number);
+    if (s.print_ref_after_name && !is_blank(ref_field)) {
+        out("[");
+        out(rtrim_view(ref_field));
+        out("]");
+    }
     out(output.line_end);
     if (counted) ++output.line_count;
 }

@@ -1,7 +1,8 @@
 // The report channel every report writes to: the printer port, the screen or a disk file
 // appended to, with the line end, left margin, page count and printer code sets of the
 // chosen device, page breaks with the personal page message, the paper pause and included
-// text files.
+// text files. Every way the channel can fail ends the report with a message on rows 24-25
+// and the main menu.
 #pragma once
 
 #include <array>
@@ -69,8 +70,8 @@ void close_report_output();
 
 // Writes text to the channel (for the screen: at the cursor). The bytes are handed on in
 // blocks and before every wait for a key. A failing channel shows why on rows 24 and 25 and
-// returns to the main menu.
-void out_to_channel(std::string_view text);  // out's path when the block is full or the device is the screen
+// returns to the main menu. Inline: most pieces only go into the block.
+void out_to_channel(std::string_view text);  // the rest of out: a full block, the screen
 inline void out(std::string_view text) {
     if (ByteSink* channel = output.channel.get(); channel && channel->try_buffer(text)) return;
     out_to_channel(text);

@@ -255,6 +255,7 @@ void check_escape() {
 }
 
 void check_escape(std::string_view printer_note) {
+    output.esc_ends_report = true;
     if (!esc_pressed()) return;
     if (output.output_device == 'P') out(printer_note);
     throw ReturnToMenu{};

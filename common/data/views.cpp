@@ -23,8 +23,9 @@ PlaceSet extra_places;
 
 void look_up_place(RecordCode code, std::string& name, std::string& check) {
     if (code.blank()) {
-        name.assign(40, ' ');
-        check.assign(5, ' ');
+        static const std::string no_name(40, ' '), no_check(5, ' ');
+        assign_field(name, no_name);
+        assign_field(check, no_check);
         return;
     }
     const LocationRecord& place = read_location(decode_record_code(code));

@@ -6,8 +6,14 @@
 namespace velmora {
 
 bool PersonRecord::unused() const {
-    const std::string trimmed = rtrim(name());
-    return trimmed.empty() || upper(trimmed) == "NOT USED";
+    // Compared in place: every name list asks this of every record.
+    std::string_view name = name_view();
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    constexpr std::string_view kNotUsed = "NOT USED";
+    if (name.size() != kNotUsed.size()) return name.empty();
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (upper_char(name[i]) != kNotUsed[i]) return false;
+    return true;
 }
 
 bool MessageLineRecord::blank_text() const { return is_blank(text()); }

@@ -33,61 +33,41 @@ constexpr int kLastWrittenLevel = 20;
     throw ReturnToMenu{};
 }
 
-// A work file created empty (an old one deleted first), written record after record. It
-// keeps what it wrote, so the split needs no second reading of ALPHA1.DTA, and passes it
-// on to the disk in large pieces.
+// A work file created empty (an old one deleted first), written record after record.
+// ALPHA1.DTA also keeps what it wrote, so the split needs no second reading of it.
 class WorkFile {
 public:
-    explicit WorkFile(const std::string& name, std::size_t expected_records = 0) {
+    WorkFile(const std::string& name, bool keep_copy) : keep_copy_(keep_copy) {
         const std::string path = work_file_path(name);
         if (file_exists(path) && !delete_file(path)) work_file_failed("Can not replace the file " + path);
         sink_ = open_append_sink(host_path(path));
         if (!sink_->ok()) work_file_failed(sink_->error());
-        written_.reserve(expected_records * AlphaSortRecord::kLength);
-    }
-    WorkFile(const WorkFile&) = delete;
-    WorkFile& operator=(const WorkFile&) = delete;
-    // A run left early (Esc, a failure) still leaves on disk every record it wrote.
-    ~WorkFile() {
-        if (flushed_ < written_.size()) sink_->write(std::string_view(written_).substr(flushed_));
-    }
-    // The record, built by the caller at the end of written() (see append_alpha_record).
-    void record_added() {
-        if (written_.size() - flushed_ >= kPieceBytes) flush();
     }
     void write(std::string_view record) {
-        written_.append(record);
-        record_added();
+        sink_->write(record);
+        if (!sink_->ok()) work_file_failed(sink_->error());
+        if (keep_copy_) written_.append(record);
     }
-    std::string& buffer() { return written_; }
+    // Writes the person's work record; returns it (valid until the next one is made).
+    std::string_view write_person(const PersonRecord& person) {
+        record_.clear();
+        append_alpha_record(record_, person);
+        write(record_);
+        return record_;
+    }
     const std::string& written() const { return written_; }
+    void reserve(std::size_t records) { written_.reserve(records * AlphaSortRecord::kLength); }
     void close() {
-        flush();
         const std::string error = sink_->close();
         if (!error.empty()) work_file_failed(error);
     }
 
 private:
-    static constexpr std::size_t kPieceBytes = 1 << 16;
-
-    void flush() {
-        sink_->write(std::string_view(written_).substr(flushed_));
-        flushed_ = written_.size();
-        if (!sink_->ok()) work_file_failed(sink_->error());
-    }
-
     std::unique_ptr<ByteSink> sink_;
+    bool keep_copy_;
     std::string written_;
-    std::size_t flushed_ = 0;
+    std::string record_;
 };
-
-// Appends the person's work record to the file; returns where its sort key starts.
-std::size_t write_person(WorkFile& file, const PersonRecord& person) {
-    const std::size_t at = file.buffer().size();
-    append_alpha_record(file.buffer(), person);
-    file.record_added();
-    return at;
-}
 
 bool valid_person(RecordCode code) {
     const int n = decode_record_code(code);
@@ -99,8 +79,7 @@ void write_all_names(WorkFile& file) {
         print_at(12, 9, number_text(n));
         const PersonRecord& person = read_person(n);
         if (person.unused()) continue;
-        const std::size_t key = write_person(file, person);
-        print_text(std::string_view(file.written()).substr(key, static_cast<std::size_t>(AlphaSortRecord::kSortKey.width)));
+        print_text(file.write_person(person).substr(0, static_cast<std::size_t>(AlphaSortRecord::kSortKey.width)));
     }
 }
 
@@ -131,7 +110,7 @@ public:
 
     void write(int number, const PersonRecord& person) {
         print_at(14, 9, number_text(number));
-        write_person(file_, person);
+        file_.write_person(person);
     }
     // Takes the person's children into the level, writing the spouses on the way.
     void load_children(int level, const PersonRecord& person) {
@@ -187,7 +166,7 @@ void split_alpha_file(const std::string& alpha1) {
     print_line();
     print_line("The file is too large to sort as one file, so it will be split.  Please wait.");
     std::array<std::unique_ptr<WorkFile>, 8> parts;
-    for (int k = 3; k <= 7; ++k) parts[static_cast<std::size_t>(k)] = std::make_unique<WorkFile>("ALPHA" + std::to_string(k) + ".DTA");
+    for (int k = 3; k <= 7; ++k) parts[static_cast<std::size_t>(k)] = std::make_unique<WorkFile>("ALPHA" + std::to_string(k) + ".DTA", false);
     print_line();
     const int row = cursor_row();
     constexpr auto kLength = static_cast<std::size_t>(AlphaSortRecord::kLength);
@@ -216,7 +195,8 @@ void size_check(const std::string& alpha1) {
 void prepare_all_names() {
     print_line();
     if (answer_is(ask_line("Push enter to create the file ALPHA1.DTA or type C to cancel "), 'C')) return;
-    WorkFile file("ALPHA1.DTA", static_cast<std::size_t>(data.person_count));
+    WorkFile file("ALPHA1.DTA", true);
+    file.reserve(static_cast<std::size_t>(data.person_count));
     write_all_names(file);
     file.close();
     size_check(file.written());
@@ -232,7 +212,7 @@ void prepare_descendants() {
     }
     print_at(12, 1, "Include spouse names also? (Y or n) ");
     const bool with_spouses = !answer_is(line_input(), 'N');
-    WorkFile file("ALPHA1.DTA");
+    WorkFile file("ALPHA1.DTA", true);
     DescendantsWriter(file, with_spouses).walk(start);
     file.close();
     size_check(file.written());
@@ -241,13 +221,20 @@ void prepare_descendants() {
 }  // namespace
 
 void append_alpha_record(std::string& out, const PersonRecord& person) {
-    const std::string key = surname_first(person.name());
-    const auto key_width = static_cast<std::size_t>(AlphaSortRecord::kSortKey.width);
-    out.append(key, 0, key_width).append(key_width - std::min(key.size(), key_width), ' ');
-    out.append(person.bytes, static_cast<std::size_t>(PersonRecord::kCodeNumber.offset),
-               static_cast<std::size_t>(PersonRecord::kCodeNumber.width));
-    out.append(person.bytes, static_cast<std::size_t>(PersonRecord::kEventDate[kBirth]),
-               static_cast<std::size_t>(AlphaSortRecord::kBirthDate.width));
+    // The key is surname_first of the name, put together in place: the surname, a comma and
+    // a blank, the names in front of it, then what follows it (a suffix), cut at 41.
+    const std::size_t start = out.size();
+    const std::string_view name = person.name_view();
+    int first = 0, last = 0;
+    if (find_surname(std::string(name), first, last)) {
+        const auto f = static_cast<std::size_t>(first), l = static_cast<std::size_t>(last);
+        out.append(name.substr(f - 1, l - f + 1)).append(", ").append(name.substr(0, f - 2)).append(name.substr(l));
+    } else {
+        out.append(name);
+    }
+    out.resize(start + static_cast<std::size_t>(AlphaSortRecord::kSortKey.width), ' ');
+    out.append(person.code_number_view());
+    out.append(person.date_view(kBirth).substr(0, static_cast<std::size_t>(AlphaSortRecord::kBirthDate.width)));
     out.append("\r\n");
 }
 

@@ -4,6 +4,8 @@
 // it decides.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,12 +50,27 @@ struct Search {
 // Longest field searched: a message line's text.
 constexpr std::size_t kLongestField = 78;
 
-// Copies text in capitals, without a branch per byte, so the loop runs over whole fields.
+char capital(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
+}
+
+// Copies text in capitals, eight bytes at a time: in each byte of a word a-z loses the bit
+// 0x20, found by adding to the low seven bits what carries into the top bit from 'a' on and
+// from past 'z' on (bytes from 128 up are left alone).
 void capitals_of(std::string_view text, char* out) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        out[i] = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t low = word & ~kTops;
+        const std::uint64_t from_a = low + (0x80 - 'a') * kOnes, past_z = low + (0x80 - 'z' - 1) * kOnes;
+        const std::uint64_t small = from_a & ~past_z & ~word & kTops;
+        word ^= small >> 2;
+        std::memcpy(out + i, &word, 8);
     }
+    for (; i < text.size(); ++i) out[i] = capital(text[i]);
 }
 
 // True when the field, in capitals, holds the search text.

@@ -17,7 +17,7 @@ namespace velmora::test {
 namespace {
 
 const char* const kPrograms[] = {"velmorap", "velmorau", "velmora-sim", "velmora-make-demo", "velmora-bench",
-                                 "velmora-sort"};
+                                 "velmora-gedcom", "velmora-sort"};
 
 // The manual pages of the source tree (each helper's command adds its own).
 std::vector<std::string> man_pages() {

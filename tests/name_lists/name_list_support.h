@@ -2,11 +2,21 @@
 // a device, and the expected lines of the lists.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "tests/group_sheets/sheet_test_support.h"
+#include "common/options/options.h"
+#include "tests/support/report_helpers.h"
+#include "tests/support/rig.h"
 
 namespace velmora::test {
+
+// The default options with changes, written to dir.
+inline void write_options(const std::string& dir, const std::function<void(OptionSettings&)>& change) {
+    OptionSettings settings = default_options(false);
+    change(settings);
+    write_file(dir + "/FOPTIONS.DT4", options_file_bytes(settings, ""));
+}
 
 // Start, the device and the menu letter.
 inline std::string menu_keys(char device, char letter) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -39,11 +40,49 @@ constexpr Order kOrders[] = {
     {"z", "{", true},              // { (123) after z taken as Z
     {"\x80", "\x7F", false},       // bytes above 127 by their value, after 127
     {"\xE9t", "zt", false},        // accented letters are not folded
+    // Lines longer than a word of eight bytes, compared word by word.
+    {"smith, john abd", "SMITH, JOHN ABC", false},
+    {"SMITH, JOHN ABC", "smith, john abd", true},
+    {"Smith, John Zed", "SMITH, JOHN ZED", false},
+    {"abcdefgy", "ABCDEFGZ", true},
+    {"abcdefgz", "ABCDEFGY", false},
+    {"Abcdefg_", "abcdefgz", false},
+    {"abcdefgh[", "ABCDEFGHa", false},
+    {"ABCDEFGH\x80", "abcdefgh\x7F", false},
+    {"Brown, Ann                 2", "brown, ann                 10", false},
 };
 
 TEST(AlphaSortOrder, BytesCompareWithSmallLettersAsCapitals) {
     for (const Order& o : kOrders) {
         EXPECT_EQ(alpha_line_before(o.a, o.b), o.a_first) << "'" << o.a << "' before '" << o.b << "'";
+    }
+}
+
+// The rule itself, byte by byte, beside the sort's word-at-a-time comparison, on lines that
+// differ late, in case only, or around the letters' edges (@ [ ` { and bytes above 127).
+TEST(AlphaSortOrder, AgreesWithTheRuleOnSeededRandomLines) {
+    const auto rule_before = [](const std::string& a, const std::string& b) {
+        const auto weight = [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 'a' && u <= 'z' ? u - 32 : u;
+        };
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (weight(a[i]) != weight(b[i])) return weight(a[i]) < weight(b[i]);
+        return a.size() < b.size();
+    };
+    const std::string alphabet = "aAzZ@[`{ ,\x7F\x80\xE9\xFFmM";
+    std::uint32_t seed = 2026;
+    const auto next = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string a;
+        for (std::uint32_t k = next(20); k > 0; --k) a += alphabet[next(static_cast<std::uint32_t>(alphabet.size()))];
+        std::string b = a.substr(0, next(static_cast<std::uint32_t>(a.size()) + 1));
+        for (std::uint32_t k = next(6); k > 0; --k) b += alphabet[next(static_cast<std::uint32_t>(alphabet.size()))];
+        ASSERT_EQ(alpha_line_before(a, b), rule_before(a, b)) << "'" << a << "' '" << b << "'";
+        ASSERT_EQ(alpha_line_before(b, a), rule_before(b, a)) << "'" << b << "' '" << a << "'";
     }
 }
 

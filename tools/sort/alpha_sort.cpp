@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -24,6 +25,37 @@ constexpr std::array<unsigned char, 256> kWeights = [] {
     for (int c = 0; c < 256; ++c) w[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
     return w;
 }();
+
+// Eight bytes weighed at once: in each byte a-z loses the bit 0x20, found by adding to the low
+// seven bits what carries into the top bit from 'a' on and from past 'z' on.
+std::uint64_t weighed(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+    const std::uint64_t low = word & ~kTops;
+    const std::uint64_t from_a = low + (0x80 - 'a') * kOnes, past_z = low + (0x80 - 'z' - 1) * kOnes;
+    return word ^ ((from_a & ~past_z & ~word & kTops) >> 2);
+}
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> file_bytes(const std::string& host) {
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::string bytes;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    bool failed = false;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failed = true;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (failed) return std::nullopt;
+    bytes.resize(done);
+    return bytes;
+}
 
 constexpr int kFirstSplitFile = 3, kLastSplitFile = 7;
 
@@ -94,10 +126,22 @@ std::string write_replacing(const std::string& target, const std::string& bytes)
 
 bool alpha_line_before(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char wa = kWeights[static_cast<unsigned char>(a[i])];
-        const unsigned char wb = kWeights[static_cast<unsigned char>(b[i])];
+    std::size_t i = 0;
+    // Eight bytes at a time: equal bytes are equal in the order too; otherwise both words
+    // are weighed, and read with their first byte highest they compare as the lines do.
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t wa, wb;
+        std::memcpy(&wa, a.data() + i, 8);
+        std::memcpy(&wb, b.data() + i, 8);
+        if (wa == wb) continue;
+        wa = __builtin_bswap64(weighed(wa));
+        wb = __builtin_bswap64(weighed(wb));
         if (wa != wb) return wa < wb;
+    }
+    for (; i < n; ++i) {
+        const unsigned char ca = kWeights[static_cast<unsigned char>(a[i])];
+        const unsigned char cb = kWeights[static_cast<unsigned char>(b[i])];
+        if (ca != cb) return ca < cb;
     }
     return a.size() < b.size();
 }
@@ -134,7 +178,7 @@ AlphaSortResult sort_alpha_files(const std::string& data_dir) {
     // to be; their initials do not overlap, so this is the order of one sort of them all.
     std::string joined;
     for (const std::string& source : result.sources) {
-        const std::optional<std::string> bytes = read_whole_file(source);
+        const std::optional<std::string> bytes = file_bytes(source);
         if (!bytes) {
             result.error = "cannot read " + source;
             return result;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "common/options/options.h"
@@ -94,24 +95,52 @@ std::vector<std::string> source_files(const std::string& data_dir, std::string& 
 
 std::string error_text(int err) { return std::strerror(err); }
 
-// Writes bytes to a new file beside target and renames it over target.
-std::string write_replacing(const std::string& target, const std::string& bytes) {
+// Gathers bytes into blocks written to a file; keeps the first error.
+class BlockWriter {
+public:
+    explicit BlockWriter(int fd) : fd_(fd) { block_.reserve(kBlockBytes); }
+    void put(std::string_view bytes) {
+        if (block_.size() + bytes.size() > kBlockBytes) flush();
+        if (bytes.size() >= kBlockBytes) write_all(bytes);
+        else block_.append(bytes);
+    }
+    int finish() {
+        flush();
+        return error_;
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 1 << 16;
+
+    void flush() {
+        write_all(block_);
+        block_.clear();
+    }
+    void write_all(std::string_view bytes) {
+        while (error_ == 0 && !bytes.empty()) {
+            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) error_ = put < 0 ? errno : ENOSPC;
+            else bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+    }
+
+    int fd_;
+    int error_ = 0;
+    std::string block_;
+};
+
+// Writes a new file beside target through fill and renames it over target, so that target
+// is never left half written.
+std::string write_replacing(const std::string& target, const std::function<void(BlockWriter&)>& fill) {
     const std::size_t slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
     std::string temp = dir + "/.ALPHA2.DTA.XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return "cannot create a file in " + dir + ": " + error_text(errno);
-    std::size_t done = 0;
-    int err = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            err = put < 0 ? errno : ENOSPC;
-            break;
-        }
-        done += static_cast<std::size_t>(put);
-    }
+    BlockWriter writer(fd);
+    fill(writer);
+    int err = writer.finish();
     if (err == 0 && ::fchmod(fd, 0644) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
@@ -148,6 +177,7 @@ bool alpha_line_before(std::string_view a, std::string_view b) {
 
 std::vector<std::string_view> text_lines(std::string_view bytes) {
     std::vector<std::string_view> lines;
+    lines.reserve(bytes.size() / 59 + 1);  // work records are 59 bytes
     const std::size_t end = std::min(bytes.find('\x1A'), bytes.size());
     std::size_t start = 0;
     while (start < end) {
@@ -160,13 +190,51 @@ std::vector<std::string_view> text_lines(std::string_view bytes) {
     return lines;
 }
 
-std::string sorted_text(std::vector<std::string_view> lines) {
-    std::stable_sort(lines.begin(), lines.end(), alpha_line_before);
-    std::size_t size = 0;
-    for (std::string_view line : lines) size += line.size() + 2;
+namespace {
+
+// A line's place in the sort: its first 16 bytes weighed, first byte highest (zeros after a
+// shorter line, which is how a line that is the start of another comes first), and its
+// number in the file, which keeps equal lines in file order.
+struct SortEntry {
+    std::uint64_t head = 0, next = 0;
+    std::uint32_t line = 0;
+};
+
+std::uint64_t weighed_key(std::string_view bytes) {
+    char word[8] = {};
+    std::memcpy(word, bytes.data(), std::min<std::size_t>(bytes.size(), 8));
+    std::uint64_t w;
+    std::memcpy(&w, word, 8);
+    return __builtin_bswap64(weighed(w));
+}
+
+std::vector<SortEntry> sorted_entries(const std::vector<std::string_view>& lines) {
+    std::vector<SortEntry> entries(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        entries[i] = {weighed_key(line), weighed_key(line.size() > 8 ? line.substr(8) : std::string_view()),
+                      static_cast<std::uint32_t>(i)};
+    }
+    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
+        if (a.head != b.head) return a.head < b.head;
+        if (a.next != b.next) return a.next < b.next;
+        const std::string_view la = lines[a.line], lb = lines[b.line];
+        if (alpha_line_before(la, lb)) return true;
+        if (alpha_line_before(lb, la)) return false;
+        return a.line < b.line;
+    });
+    return entries;
+}
+
+}  // namespace
+
+void append_sorted(std::string& out, const std::vector<std::string_view>& lines) {
+    for (const SortEntry& e : sorted_entries(lines)) out.append(lines[e.line]).append("\r\n");
+}
+
+std::string sorted_text(const std::vector<std::string_view>& lines) {
     std::string text;
-    text.reserve(size);
-    for (std::string_view line : lines) text.append(line).append("\r\n");
+    append_sorted(text, lines);
     return text;
 }
 
@@ -176,19 +244,28 @@ AlphaSortResult sort_alpha_files(const std::string& data_dir) {
     if (!result.error.empty()) return result;
     // Each source is sorted on its own and the results joined, as the split files were meant
     // to be; their initials do not overlap, so this is the order of one sort of them all.
-    std::string joined;
+    std::vector<std::string> contents;
     for (const std::string& source : result.sources) {
-        const std::optional<std::string> bytes = file_bytes(source);
+        std::optional<std::string> bytes = file_bytes(source);
         if (!bytes) {
             result.error = "cannot read " + source;
             return result;
         }
-        const std::vector<std::string_view> lines = text_lines(*bytes);
-        result.lines += static_cast<long>(lines.size());
-        joined += sorted_text(lines);
+        contents.push_back(std::move(*bytes));
+    }
+    std::vector<std::vector<std::string_view>> lines;
+    for (const std::string& bytes : contents) {
+        lines.push_back(text_lines(bytes));
+        result.lines += static_cast<long>(lines.back().size());
     }
     result.target = work_file(data_dir, "ALPHA2.DTA");
-    result.error = write_replacing(result.target, joined);
+    result.error = write_replacing(result.target, [&](BlockWriter& out) {
+        for (const auto& source_lines : lines)
+            for (const SortEntry& e : sorted_entries(source_lines)) {
+                out.put(source_lines[e.line]);
+                out.put("\r\n");
+            }
+    });
     return result;
 }
 

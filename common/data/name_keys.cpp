@@ -23,20 +23,28 @@ constexpr std::array<std::string_view, 16> kPrefixWords = {"VAN", "VANDER", "Van
                                                            "MC",  "Mc",     "MAC", "Mac"};
 
 // A name as 40 columns plus one blank, so a two-letter word at the very end still reads
-// with a blank after it.
+// with a blank after it. Held in place: every name list scans every name.
 class Columns {
 public:
-    explicit Columns(std::string_view text) : text_(fit_width(text, kNameColumns) + ' ') {}
+    explicit Columns(std::string_view text) {
+        text_.fill(' ');
+        std::copy_n(text.data(), std::min(text.size(), static_cast<std::size_t>(kNameColumns)), text_.begin());
+    }
     char at(int col) const { return text_[static_cast<std::size_t>(col - 1)]; }
     bool blank(int col) const { return at(col) == ' '; }
     // Columns from..to inclusive (empty when to < from).
     std::string span(int from, int to) const {
         if (to < from) return {};
-        return text_.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+        return std::string(text_.data() + (from - 1), static_cast<std::size_t>(to - from + 1));
+    }
+    // The same without a copy.
+    std::string_view view(int from, int to) const {
+        if (to < from) return {};
+        return std::string_view(text_.data() + (from - 1), static_cast<std::size_t>(to - from + 1));
     }
 
 private:
-    std::string text_;
+    std::array<char, kNameColumns + 1> text_;
 };
 
 struct SurnameScan {
@@ -56,7 +64,7 @@ SurnameScan scan_surname(const Columns& name, int threshold) {
         s.e = e;
         if (p < threshold) return s;
         if (name.at(e) == '.') continue;
-        const std::string first3 = name.span(p + 1, p + 3);
+        const std::string_view first3 = name.view(p + 1, p + 3);
         if (std::find(kSuffixWords.begin(), kSuffixWords.end(), first3) != kSuffixWords.end()) continue;
         s.found = true;
         return s;
@@ -73,7 +81,7 @@ SurnameScan scan_full_surname(const Columns& name) {
         if (q >= 3) {
             int r = q;
             while (r > 1 && !name.blank(r)) --r;
-            const std::string word = name.span(r + 1, q);
+            const std::string_view word = name.view(r + 1, q);
             if (r >= 2 && std::find(kPrefixWords.begin(), kPrefixWords.end(), word) != kPrefixWords.end()) s.p = r;
         }
     }
@@ -121,7 +129,7 @@ std::string surname_first(const std::string& name40) {
     return name.span(s.p + 1, s.e) + ", " + name.span(1, s.p - 1) + name.span(s.e + 1, kNameColumns);
 }
 
-bool find_surname(const std::string& name40, int& first, int& last) {
+bool find_surname(std::string_view name40, int& first, int& last) {
     const Columns name(name40);
     const SurnameScan s = scan_full_surname(name);
     if (s.p <= 1 || name.blank(s.e)) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -15,6 +16,6 @@ std::string fit_name(const std::string& name40, int width);
 std::string surname_first(const std::string& name40);
 // Columns (from 1, inclusive) of the surname that surname_first moves to the front, its
 // prefix word included; false when the name has none.
-bool find_surname(const std::string& name40, int& first, int& last);
+bool find_surname(std::string_view name40, int& first, int& last);
 
 }  // namespace velmora

@@ -75,11 +75,13 @@ bool valid_person(RecordCode code) {
 }
 
 void write_all_names(WorkFile& file) {
+    std::string shown;
     for (int n = 1; n <= data.person_count - 1; ++n) {
-        print_at(12, 9, number_text(n));
         const PersonRecord& person = read_person(n);
-        if (person.unused()) continue;
-        print_text(file.write_person(person).substr(0, static_cast<std::size_t>(AlphaSortRecord::kSortKey.width)));
+        shown = number_text(n);
+        if (!person.unused())
+            shown.append(file.write_person(person).substr(0, static_cast<std::size_t>(AlphaSortRecord::kSortKey.width)));
+        print_at(12, 9, shown);
     }
 }
 
@@ -226,7 +228,7 @@ void append_alpha_record(std::string& out, const PersonRecord& person) {
     const std::size_t start = out.size();
     const std::string_view name = person.name_view();
     int first = 0, last = 0;
-    if (find_surname(std::string(name), first, last)) {
+    if (find_surname(name, first, last)) {
         const auto f = static_cast<std::size_t>(first), l = static_cast<std::size_t>(last);
         out.append(name.substr(f - 1, l - f + 1)).append(", ").append(name.substr(0, f - 2)).append(name.substr(l));
     } else {

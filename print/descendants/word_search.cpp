@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/data/data_files.h"
 #include "common/options/field_editor.h"
@@ -45,6 +46,9 @@ constexpr PersonEvent kPlaceOrder[] = {kBirth, kBaptized, kDeath, kBuried, kOthe
 struct Search {
     std::string text;   // as typed
     std::string upper;  // in capitals, what fields are compared with
+    // For each place record, once looked at: 1 when its name or check value holds the text,
+    // 0 when not (-1: not yet). Most persons share a few places.
+    std::vector<signed char> place_holds;
 };
 
 // Longest field searched: a message line's text.
@@ -108,16 +112,24 @@ std::string_view field_of(const std::string& bytes, FieldSpan f) {
     return std::string_view(bytes).substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width));
 }
 
-bool place_holds(RecordCode code, const Search& search) {
-    if (code.blank()) return false;
-    const LocationRecord& place = read_location(decode_record_code(code));
+bool place_record_holds(int number, const Search& search) {
+    const LocationRecord& place = read_location(number);
     return holds(field_of(place.bytes, LocationRecord::kPlaceName), search) ||
            holds(field_of(place.bytes, LocationRecord::kCheckValue), search);
 }
 
+bool place_holds(RecordCode code, Search& search) {
+    if (code.blank()) return false;
+    const int number = decode_record_code(code);
+    if (number < 1 || number >= static_cast<int>(search.place_holds.size())) return place_record_holds(number, search);
+    signed char& known = search.place_holds[static_cast<std::size_t>(number)];
+    if (known < 0) known = place_record_holds(number, search) ? 1 : 0;
+    return known == 1;
+}
+
 // Which field holds the text first does not change the answer, so the text fields are
 // searched together.
-bool person_matches(const PersonRecord& person, const Search& search) {
+bool person_matches(const PersonRecord& person, Search& search) {
     if (text_fields_hold(person, search)) return true;
     for (PersonEvent event : kPlaceOrder)
         if (place_holds(person.place(event), search)) return true;
@@ -131,7 +143,7 @@ bool person_matches(const PersonRecord& person, const Search& search) {
     return false;
 }
 
-bool marriage_matches(const MarriageRecord& marriage, const Search& search) {
+bool marriage_matches(const MarriageRecord& marriage, Search& search) {
     return holds(field_of(marriage.bytes, MarriageRecord::kMarriageDate), search) ||
            holds(field_of(marriage.bytes, MarriageRecord::kSecondDate), search) ||
            place_holds(marriage.marriage_place(), search) || place_holds(marriage.second_place(), search);
@@ -183,7 +195,7 @@ void write_person_line(const std::string& lead, const PersonRecord& person) {
     out(lead + person.code_number() + "  " + person.name() + output.line_end);
 }
 
-void search_persons(const Search& search) {
+void search_persons(Search& search) {
     locate(5, 1);
     show_person_notice(search);
     for (int n = 1; n <= data.person_count - 1; ++n) {
@@ -206,7 +218,7 @@ void write_couple(const MarriageRecord& marriage) {
     output.line_count += 3;
 }
 
-void search_marriages(const Search& search) {
+void search_marriages(Search& search) {
     clear_screen();
     print_text("Searching marriage file for " + quoted(search) + "    ESC to stop");
     print_line();
@@ -232,9 +244,10 @@ std::optional<Search> ask_search_text() {
     const std::string typed = ask_field(5, 2, untouched);
     if (typed == untouched) return std::nullopt;
     const std::size_t end = typed.find(kUntouched);
-    Search search{typed.substr(0, end), {}};
+    Search search{typed.substr(0, end), {}, {}};
     if (end != std::string::npos && is_blank(search.text)) return std::nullopt;
     search.upper = upper(search.text);
+    search.place_holds.assign(static_cast<std::size_t>(std::max(data.location_count, 1)), -1);
     return search;
 }
 
@@ -242,7 +255,7 @@ std::optional<Search> ask_search_text() {
 
 void run_word_search() {
     open_report_output(kSearchLayout);
-    const std::optional<Search> search = ask_search_text();
+    std::optional<Search> search = ask_search_text();
     if (!search) return;
     heading(*search);
     search_persons(*search);

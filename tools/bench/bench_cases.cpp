@@ -18,8 +18,9 @@ const BenchCase kBenchCases[] = {
      "{Enter}{F9}{F9}{F9}E" kDefaultAnswers "A{Enter}S{Enter}",
      "21DEC88.TXT"},
     {"all names in number order (N 1)", "{Enter}{F9}{F9}{F9}N{Enter}1{Enter}{Enter}{Enter}S{Enter}", "21DEC88.TXT"},
-    // ALPHA1.DTA of 32767 names is split too: the run writes twice its size.
-    {"ALPHA1.DTA of all names (N 2)", "{Enter}N{Enter}2{Enter}{Enter}{Enter}{Enter}S{Enter}", "ALPHA1.DTA"},
+    // ALPHA1.DTA of 32767 names is split too.
+    {"ALPHA1.DTA of all names (N 2)", "{Enter}N{Enter}2{Enter}{Enter}{Enter}{Enter}S{Enter}",
+     "ALPHA1.DTA ALPHA3.DTA ALPHA4.DTA ALPHA5.DTA ALPHA6.DTA ALPHA7.DTA"},
     // Every field, place and message line of every person, then every marriage.
     {"word search, no match (W)", "{Enter}{F9}{F9}{F9}W{Enter}{Enter}zzz{Enter}{Enter}{Enter}S{Enter}", "21DEC88.TXT"},
     {"word search, 3276 found (W)", "{Enter}{F9}{F9}{F9}W{Enter}{Enter}line 7 of{Enter}{Enter}{Enter}S{Enter}",

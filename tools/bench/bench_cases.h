@@ -10,7 +10,7 @@ namespace velmora {
 struct BenchCase {
     const char* name;
     const char* keys;
-    const char* output_file;  // "" when the case writes nothing
+    const char* output_file;  // "" when the case writes nothing; several separated by blanks
 };
 
 std::span<const BenchCase> bench_cases();

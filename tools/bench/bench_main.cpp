@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,27 @@ struct Figures {
     double peak_mb() { return static_cast<double>(*std::max_element(peak.begin(), peak.end())) / 1024.0; }
 };
 
+// The files a case writes (its output_file names them, separated by blanks).
+std::vector<std::string> output_files(const velmora::BenchCase& c) {
+    std::vector<std::string> names;
+    std::istringstream words(c.output_file);
+    for (std::string name; words >> name;) names.push_back(name);
+    return names;
+}
+
+void remove_outputs(const std::string& dir, const velmora::BenchCase& c) {
+    for (const std::string& name : output_files(c)) std::filesystem::remove(dir + "/" + name);
+}
+
+long long output_bytes(const std::string& dir, const velmora::BenchCase& c) {
+    long long bytes = 0;
+    for (const std::string& name : output_files(c))
+        bytes += static_cast<long long>(std::filesystem::file_size(dir + "/" + name));
+    return bytes;
+}
+
 double in_process_run(const std::string& dir, const velmora::BenchCase& c) {
-    if (*c.output_file) std::filesystem::remove(dir + "/" + c.output_file);
+    remove_outputs(dir, c);
     velmora::HeadlessConfig config;
     config.keys = velmora::parse_key_script(c.keys);
     config.date = "12-21-1988";
@@ -95,14 +115,14 @@ void bench_case(const std::string& dir, const velmora::BenchCase& c, int runs) {
     Figures whole, floor;
     long long bytes = 0;
     for (int i = 0; i < runs; ++i) {
-        if (*c.output_file) std::filesystem::remove(dir + "/" + c.output_file);
+        remove_outputs(dir, c);
         const ProcessRun run = run_process({VELMORA_SIM_PATH, "print", "--dir", dir, "--keys", c.keys, "--date", "12-21-1988"});
         if (run.status != 0) {
             std::printf("%-30s the rig ended with status %d: check the key script\n", c.name, run.status);
             return;
         }
         whole.add(run);
-        if (*c.output_file) bytes = static_cast<long long>(std::filesystem::file_size(dir + "/" + c.output_file));
+        bytes = output_bytes(dir, c);
         floor.add(run_process({VELMORA_IO_FLOOR_PATH, dir, std::to_string(bytes), dir + "/floor.out"}));
     }
     std::filesystem::remove(dir + "/floor.out");

@@ -202,7 +202,8 @@ struct SortEntry {
 
 std::uint64_t weighed_key(std::string_view bytes) {
     char word[8] = {};
-    std::memcpy(word, bytes.data(), std::min<std::size_t>(bytes.size(), 8));
+    // An empty view may carry no data pointer at all.
+    if (!bytes.empty()) std::memcpy(word, bytes.data(), std::min<std::size_t>(bytes.size(), 8));
     std::uint64_t w;
     std::memcpy(&w, word, 8);
     return __builtin_bswap64(weighed(w));

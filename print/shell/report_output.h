@@ -75,7 +75,8 @@ void send_bold_off_codes();
 
 void page_end();
 void report_end();
-void paper_pause();
+// Shows the prompt at row 23, column 40 and waits for Enter (the tree chart has its own).
+void paper_pause(std::string_view prompt = "Insert next page and push Enter ");
 
 enum class IncludeStyle { Compressed, Plain };
 // Prints the text file named by characters 3-32 of a "$$" message line.

@@ -61,6 +61,7 @@ void poll_tree_escape() {
 }
 
 void tree_interrupted() {
+    flush_chart_lines();
     if (output.output_device == 'P') out(output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f");
     throw ReturnToMenu{};
 }
@@ -75,6 +76,7 @@ void run_tree_chart() {
         wait_seconds(4);
         return;
     }
+    drop_chart_lines();
     auto chart = std::make_unique<TreeChart>();
     chart->levels.set_single(1, encode_record_code(number));
     chart->levels.fill_children(2, person);
@@ -89,6 +91,7 @@ void run_tree_chart() {
     do {
         build_tree(*chart);
     } while (next_strip(*chart));
+    flush_chart_lines();
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,7 @@ struct TreePage {
 
     char at(int line, int col) const { return lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col - 1)]; }
     char& at(int line, int col) { return lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col - 1)]; }
-    void clear_line(int line) { lines[static_cast<std::size_t>(line)].fill(' '); }
+    void clear_line(int line) { std::memset(lines[static_cast<std::size_t>(line)].data(), ' ', kLineLength); }
     // Writes text from col on, cut at the end of the line.
     void write(int line, int col, std::string_view text);
     // Up to width characters from col on, fewer where the line ends (none past its end).
@@ -64,11 +65,19 @@ struct TreeChart {
     PrintSize size = PrintSize::Normal;
     int strip_offset = 1;  // first column printed by a regular page
     bool glyphs_loaded = false;
+    std::string short_name;  // the shortened name of the person being placed
 };
 
 // Lays the whole chart out page by page from the starting person in level 1 (its children
 // in level 2), putting each full page out as it goes and the last one at the end.
 void build_tree(TreeChart& chart);
+// The running lines shown while the chart works (tree_progress.cpp): a line of text, a
+// progress line for a person placed, writing out those not yet on the screen (before the
+// screen is used otherwise), and forgetting them.
+void show_chart_line(std::string_view text);
+void show_progress(std::string_view name40, int line, int col);
+void flush_chart_lines();
+void drop_chart_lines();
 // Joins the line characters of the page at the connector columns ("-preparing lines-").
 void prepare_lines(TreeChart& chart);
 // Step after preparing: the style and size questions on the first page, then the screen

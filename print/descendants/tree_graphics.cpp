@@ -163,9 +163,10 @@ void append_pass(std::string& pass, const TreeChart& chart, int col) {
 
 void print_sideways(TreeChart& chart) {
     if (!chart.glyphs_loaded) {
-        print_line("One moment . . .");
+        show_chart_line("One moment . . .");
         chart.glyphs_loaded = true;
     }
+    flush_chart_lines();
     locate(cursor_row(), 1);
     print_text("Printing         ");
     out(std::string("\x1b" "3") + static_cast<char>(options.Grfsp & 0xFF));

@@ -21,6 +21,7 @@ bool answer_is(const std::string& answer, char letter) {
 
 // The first printed page: style, then size for regular print. Q ends the run unprinted.
 void choose_style_and_size(TreeChart& chart) {
+    flush_chart_lines();
     print_line();
     print_text("  (R)egular print or (S)ideways or (Q)uit ");
     const std::string style = line_input();
@@ -80,14 +81,20 @@ void screen_window(const TreeChart& chart) {
     locate(1, 1);
 }
 
+// The page's lines, cut to the strip, go out together; Esc after a line still stops the
+// printout behind that line.
 void print_lines(const TreeChart& chart, int first_col, int width, bool poll) {
     std::string text;
+    text.reserve(static_cast<std::size_t>(chart.page.line_total() * (width + 2)));
     for (int line = 1; line <= chart.page.line_total(); ++line) {
-        text.assign(chart.page.columns(line, first_col, width));
+        text += chart.page.columns(line, first_col, width);
         text += output.line_end;
-        out(text);
-        if (poll) poll_tree_escape();
+        if (poll && esc_pressed()) {
+            out(text);
+            tree_interrupted();
+        }
     }
+    out(text);
 }
 
 // Strips 0 to 3 (normal) or 0 to 2 (compressed) of the page, each on its own sheet; a strip
@@ -98,7 +105,10 @@ void print_strips(TreeChart& chart) {
     const int strips = chart.size == PrintSize::Normal ? 4 : 3;
     for (int s = 0; s < strips; ++s) {
         if (s > 0 && s * levels >= chart.deepest_level) break;
-        if (s > 0 && output.output_device == 'P') paper_pause("Load next page and push <enter> ");
+        if (s > 0 && output.output_device == 'P') {
+            flush_chart_lines();
+            paper_pause("Load next page and push <enter> ");
+        }
         print_lines(chart, s * width + 1, width, s == 0);
         out("\f");
     }
@@ -132,7 +142,7 @@ void output_tree_page(TreeChart& chart) {
     if (chart.style == PrintStyle::NotChosen) {
         choose_style_and_size(chart);
     } else {
-        print_line("-Printing-");
+        show_chart_line("-Printing-");
         if (chart.size == PrintSize::Wide) send_compress_codes();
     }
     if (device_is_screen()) {

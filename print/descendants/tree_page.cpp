@@ -47,12 +47,7 @@ void begin_line(TreeChart& chart, int level) {
     write_sibling_lines(chart, level);
 }
 
-void show_progress(const std::string& name40, int line, int col) {
-    // A name and two numbers in print zones of 14 columns: the name fills zones 1 to 3.
-    print_line(name40 + "  " + fit_width(number_text(line), 14) + number_text(col));
-}
-
-void place_person(TreeChart& chart, int level, int slot, const std::string& name40) {
+void place_person(TreeChart& chart, int level, int slot, std::string_view name40) {
     TreePage& page = chart.page;
     const int col = cell_column(chart, level);
     chart.deepest_level = std::max(chart.deepest_level, level);
@@ -72,9 +67,13 @@ void place_person(TreeChart& chart, int level, int slot, const std::string& name
     if (!more) begin_line(chart, level);  // a spacer line under the last of a family
 }
 
-std::string chart_name(const TreeChart& chart, const PersonRecord& person) {
-    const std::string name = person.name();
-    return chart.short_names ? fit_width(fit_name(name, 25), 40) : name;
+// The person's 40-character name, read in place, or shortened to 25 and padded to 40 (kept
+// in the chart until the next person).
+std::string_view chart_name(TreeChart& chart, const PersonRecord& person) {
+    const std::string_view name = std::string_view(person.bytes).substr(PersonRecord::kName.offset, 40);
+    if (!chart.short_names) return name;
+    chart.short_name = fit_width(fit_name(std::string(name), 25), 40);
+    return chart.short_name;
 }
 
 // Reads the person of a level slot, fills the next level with its children (none below the
@@ -82,7 +81,7 @@ std::string chart_name(const TreeChart& chart, const PersonRecord& person) {
 // places it.
 void handle_person(TreeChart& chart, int level, RecordCode code) {
     const PersonRecord& person = read_person(decode_record_code(code));
-    const std::string name = chart_name(chart, person);
+    const std::string_view name = chart_name(chart, person);
     if (level < kChartLevels && !chart.levels.on_line_above(level, code)) {
         chart.levels.fill_children(level + 1, person);
     } else {
@@ -119,8 +118,8 @@ void build_tree(TreeChart& chart) {
     LevelTable& levels = chart.levels;
     page.n = 1;
     page.clear_line(1);
-    print_line();
-    print_line("Loading print array");
+    show_chart_line("");
+    show_chart_line("Loading print array");
     place_person(chart, 1, 1, chart_name(chart, read_person(decode_record_code(levels.at(1, 1)))));
     int level = 2;
     levels.cursor[2] = 0;
@@ -137,7 +136,7 @@ void build_tree(TreeChart& chart) {
 }
 
 void prepare_lines(TreeChart& chart) {
-    print_line("-preparing lines-");
+    show_chart_line("-preparing lines-");
     TreePage& page = chart.page;
     const LineChars& lc = chart.line_chars;
     const int w = chart.metrics.cell_width;
@@ -152,7 +151,10 @@ void prepare_lines(TreeChart& chart) {
             if (ch == lc.vertical && right == lc.horizontal) ch = lc.right_branch;
         }
     }
-    if (device_is_screen()) clear_screen();
+    if (device_is_screen()) {
+        flush_chart_lines();
+        clear_screen();
+    }
 }
 
 }  // namespace velmora

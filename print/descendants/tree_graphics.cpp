@@ -1,8 +1,12 @@
 // Sideways printing of a tree page as dot graphics: one printer pass per character column
 // of the page, the page's lines running along the paper from the last to the first, each
 // character drawn from the glyph table, so the chart's full width fits down the sheet.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/options/options.h"
 #include "common/platform/console.h"
@@ -137,26 +141,46 @@ int glyph_index(unsigned char ch, const LineChars& lc) {
     return ch >= 32 && ch < 127 ? ch - 32 : 0;
 }
 
-bool column_blank(const TreePage& page, int col) {
-    for (int line = 1; line <= page.line_total(); ++line)
-        if (page.at(line, col) != ' ') return false;
-    return true;
+// What one character of a page line sends: its glyph and three spacing bytes, zeros for a
+// character, the glyph's last byte for a line character so that lines join across cells.
+using GlyphCell = std::array<char, kBytesPerLine>;
+
+std::array<GlyphCell, 256> glyph_cells(const LineChars& lc) {
+    std::array<GlyphCell, 256> cells{};
+    for (int ch = 0; ch < 256; ++ch) {
+        const int g = glyph_index(static_cast<unsigned char>(ch), lc);
+        const std::uint8_t* glyph = kGlyphs[g];
+        GlyphCell& cell = cells[static_cast<std::size_t>(ch)];
+        std::copy_n(glyph, kGlyphBytes, cell.begin());
+        std::fill(cell.begin() + kGlyphBytes, cell.end(), static_cast<char>(g >= kFirstLineGlyph ? glyph[kGlyphBytes - 1] : 0));
+    }
+    return cells;
 }
 
-// One pass: the column's characters from the page's last line to its first. Line glyphs
-// repeat their last byte into the spacing, so lines join from one character to the next.
-void append_pass(std::string& pass, const TreeChart& chart, int col) {
-    const int count = kBytesPerLine * chart.page.line_total();
-    pass.assign("\x1bL");
-    pass.push_back(static_cast<char>(count % 256));
-    pass.push_back(static_cast<char>(count / 256));
-    for (int line = chart.page.line_total(); line >= 1; --line) {
-        const int g = glyph_index(static_cast<unsigned char>(chart.page.at(line, col)), chart.line_chars);
-        const std::uint8_t* glyph = kGlyphs[g];
-        pass.append(reinterpret_cast<const char*>(glyph), kGlyphBytes);
-        pass.append(3, static_cast<char>(g >= kFirstLineGlyph ? glyph[kGlyphBytes - 1] : 0));
+// Which columns of the page hold anything but blanks (read line by line).
+std::vector<bool> used_columns(const TreePage& page, int last_col) {
+    std::vector<bool> used(static_cast<std::size_t>(last_col + 1), false);
+    for (int line = 1; line <= page.line_total(); ++line)
+        for (int col = 1; col <= last_col; ++col)
+            if (page.at(line, col) != ' ') used[static_cast<std::size_t>(col)] = true;
+    return used;
+}
+
+// One pass: the graphics command, then the column's characters from the page's last line
+// to its first, then the line end.
+void append_pass(std::string& bytes, const TreeChart& chart, const std::array<GlyphCell, 256>& cells, int col) {
+    const int lines = chart.page.line_total();
+    const int count = kBytesPerLine * lines;
+    bytes += "\x1bL";
+    bytes += static_cast<char>(count % 256);
+    bytes += static_cast<char>(count / 256);
+    std::size_t at = bytes.size();
+    bytes.resize(at + static_cast<std::size_t>(count));
+    for (int line = lines; line >= 1; --line, at += kBytesPerLine) {
+        const GlyphCell& cell = cells[static_cast<unsigned char>(chart.page.at(line, col))];
+        std::memcpy(&bytes[at], cell.data(), kBytesPerLine);
     }
-    pass += output.line_end;
+    bytes += output.line_end;
 }
 
 }  // namespace
@@ -169,19 +193,25 @@ void print_sideways(TreeChart& chart) {
     flush_chart_lines();
     locate(cursor_row(), 1);
     print_text("Printing         ");
-    out(std::string("\x1b" "3") + static_cast<char>(options.Grfsp & 0xFF));
-    const int w = chart.metrics.cell_width;
-    std::string pass;
-    for (int col = 1; col <= chart.deepest_level * w; ++col) {
-        if (column_blank(chart.page, col)) {
-            out(output.line_end);
+    const std::array<GlyphCell, 256> cells = glyph_cells(chart.line_chars);
+    const int last_col = chart.deepest_level * chart.metrics.cell_width;
+    const std::vector<bool> used = used_columns(chart.page, last_col);
+    // The page goes out whole; Esc before a pass sends the passes before it.
+    std::string bytes = std::string("\x1b" "3") + static_cast<char>(options.Grfsp & 0xFF);
+    bytes.reserve(static_cast<std::size_t>(last_col * (kBytesPerLine * chart.page.line_total() + 8)));
+    for (int col = 1; col <= last_col; ++col) {
+        if (!used[static_cast<std::size_t>(col)]) {
+            bytes += output.line_end;  // a blank column only moves the paper on
             continue;
         }
-        poll_tree_escape();
-        append_pass(pass, chart, col);
-        out(pass);
+        if (esc_pressed()) {
+            out(bytes);
+            tree_interrupted();
+        }
+        append_pass(bytes, chart, cells, col);
     }
-    out(output.line_end + "\x1b" "2\r\f");
+    bytes += output.line_end + "\x1b" "2\r\f";
+    out(bytes);
     chart.deepest_level = 2;
 }
 

@@ -123,6 +123,26 @@ TEST(TreeChart, EscInTheScreenWindowReturnsToTheMenu) {
     EXPECT_TRUE(run.last().contains("Print routines"));
 }
 
+TEST(TreeChart, PersonWhoIsTheirOwnChildIsDrawnWithoutDescendants) {
+    // Damaged data: John is listed as his own child. He is drawn there once, and the chart
+    // goes on with Ann instead of repeating John down to the eighth generation.
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    const int john = f.person({.name = "John Smith"});
+    const int mary = f.person({.name = "Mary Jones", .sex = 'F'});
+    const int ann = f.person({.name = "Ann Smith"});
+    f.marriage(john, mary, {ann});
+    f.set_child_slot(1, 1, john);
+    f.set_child_slot(1, 2, ann);
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), tree_keys('B', "{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(disk_file(dir), lines_of({"John Smith" + run_of(H, 24) + D + run_of(H, 5) + pad("John Smith", 40),
+                                        blanks(34) + C + run_of(H, 5) + pad("Ann Smith", 40), blanks(80)}) +
+                                  "\f");
+}
+
 // A line of generations 1 to `count`, each with a wife and one child; generation 2 has a
 // second child. A ninth generation is not drawn.
 void write_generations(const ScratchDir& dir, int count) {
@@ -210,9 +230,10 @@ TEST(TreeChart, PausedStripsWaitForTheNextSheet) {
                                      "\f" + strip(lines, 241, 80) + "\f");
 }
 
-// Person 1 with three sons, each with 30 children from two marriages (20 and 10): 93 chart
-// lines, so the first page is full at 66 lines and the second holds 27.
-void write_big_family(const ScratchDir& dir) {
+// Person 1 with three sons, the first two with 30 children from two marriages (20 and 10),
+// the third with `youngest_kids`: with 30, 93 chart lines, so the first page is full at 66
+// lines and the second holds 27; with 3, exactly 66.
+void write_big_family(const ScratchDir& dir, int youngest_kids = 30) {
     FamilyBuilder f;
     const int adam = f.person({.name = "Adam Root"});
     std::vector<int> sons;
@@ -220,11 +241,14 @@ void write_big_family(const ScratchDir& dir) {
     f.marriage(adam, f.person({.name = "Eve Root", .sex = 'F'}), sons);
     for (int s = 1; s <= 3; ++s) {
         std::vector<int> kids;
-        for (int k = 1; k <= 30; ++k) kids.push_back(f.person({.name = "Kid " + std::to_string(100 * s + k)}));
+        const int count = s == 3 ? youngest_kids : 30;
+        for (int k = 1; k <= count; ++k) kids.push_back(f.person({.name = "Kid " + std::to_string(100 * s + k)}));
+        const auto split = kids.begin() + std::min(count, 20);
         f.marriage(sons[static_cast<std::size_t>(s - 1)], f.person({.name = "First Wife", .sex = 'F'}),
-                   std::vector<int>(kids.begin(), kids.begin() + 20));
-        f.marriage(sons[static_cast<std::size_t>(s - 1)], f.person({.name = "Second Wife", .sex = 'F'}),
-                   std::vector<int>(kids.begin() + 20, kids.end()));
+                   std::vector<int>(kids.begin(), split));
+        if (split != kids.end())
+            f.marriage(sons[static_cast<std::size_t>(s - 1)], f.person({.name = "Second Wife", .sex = 'F'}),
+                       std::vector<int>(split, kids.end()));
     }
     f.write(dir.path());
 }
@@ -332,6 +356,20 @@ std::string utf8_run(const char* ch, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += ch;
     return text;
+}
+
+TEST(TreeChart, ChartFillingItsLastPageExactlyEndsWithThatPage) {
+    // The third son's spacer line is line 66: the page goes out when the next line begins,
+    // and no empty page follows it.
+    ScratchDir dir;
+    write_default_options(dir.path());
+    write_big_family(dir, 3);
+    const RigRun run = run_rig("print", dir.path(), tree_keys('P', "{Enter}S{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const std::string bytes = printer_file(dir);
+    std::size_t at = 7;
+    EXPECT_EQ(take_page(bytes, at, 120).count, "\x9c\x03");
+    EXPECT_EQ(at, bytes.size());
 }
 
 TEST(TreeChart, ScreenWindowMovesWithTheArrows) {

@@ -42,7 +42,12 @@ struct TreePage {
 
     char at(int line, int col) const { return lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col - 1)]; }
     char& at(int line, int col) { return lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col - 1)]; }
-    void clear_line(int line) { std::memset(lines[static_cast<std::size_t>(line)].data(), ' ', kLineLength); }
+    // Blanks every line and starts again at line 1: the lines behind the one being filled
+    // are always blank, so beginning a line needs no clearing of its own.
+    void start_page() {
+        std::memset(lines.data(), ' ', sizeof lines);
+        n = 1;
+    }
     // Writes text from col on, cut at the end of the line.
     void write(int line, int col, std::string_view text);
     // Up to width characters from col on, fewer where the line ends (none past its end).

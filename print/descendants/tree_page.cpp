@@ -37,12 +37,11 @@ void write_sibling_lines(TreeChart& chart, int deepest) {
 // next page starts with them.
 void begin_line(TreeChart& chart, int level) {
     TreePage& page = chart.page;
-    page.clear_line(++page.n);
+    ++page.n;
     if (page.n > page.page_length) {
         write_sibling_lines(chart, level);
         output_tree_page(chart);
-        page.n = 1;
-        page.clear_line(1);
+        page.start_page();
     }
     write_sibling_lines(chart, level);
 }
@@ -116,8 +115,7 @@ std::string_view TreePage::columns(int line, int col, int width) const {
 void build_tree(TreeChart& chart) {
     TreePage& page = chart.page;
     LevelTable& levels = chart.levels;
-    page.n = 1;
-    page.clear_line(1);
+    page.start_page();
     show_chart_line("");
     show_chart_line("Loading print array");
     place_person(chart, 1, 1, chart_name(chart, read_person(decode_record_code(levels.at(1, 1)))));

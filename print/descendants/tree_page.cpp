@@ -130,6 +130,7 @@ void build_tree(TreeChart& chart) {
         handle_person(chart, level, code);
         if (level < kChartLevels) levels.cursor[static_cast<std::size_t>(++level)] = 0;
     }
+    // A chart whose lines filled its last page exactly leaves nothing for another sheet.
     if (page.line_total() > 0) output_tree_page(chart);
 }
 

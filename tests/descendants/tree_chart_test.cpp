@@ -215,6 +215,30 @@ TEST(TreeChart, WideChartsPrintInStrips) {
     }
 }
 
+TEST(TreeChart, EachFurtherStripIsLaidOutAgain) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    write_generations(dir, 9);
+    const RigRun run = run_rig("print", dir.path(), tree_keys('P', "{Enter}R{Enter}N{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    // The screen as the chart ends: each layout shows an empty line, "Loading print array",
+    // a progress line for each of the 9 persons drawn, "-preparing lines-" and, on the pages
+    // after the first, "-Printing-". Rows 11 to 23 hold the fourth layout, row 10 the end
+    // of the third.
+    const Screen* end = find_screen(run, [](const Screen& sc) { return sc.reason == "clear" && shows(sc, "-Printing-"); });
+    ASSERT_NE(end, nullptr);
+    const auto row = [&](int r) { return end->text(r, 1, 80); };
+    EXPECT_EQ(row(10), pad("-Printing-", 80));
+    EXPECT_EQ(row(11), blanks(80));
+    EXPECT_EQ(row(12), pad("Loading print array", 80));
+    EXPECT_EQ(row(13), pad(generation(1), 40) + "  " + pad(" 1 ", 14) + pad(" 1 ", 24));
+    EXPECT_EQ(row(20), pad(generation(8), 40) + "  " + pad(" 1 ", 14) + pad(" 281 ", 24));
+    EXPECT_EQ(row(21), pad("Brother of Generation 3 Branch", 40) + "  " + pad(" 3 ", 14) + pad(" 81 ", 24));
+    EXPECT_EQ(row(22), pad("-preparing lines-", 80));
+    EXPECT_EQ(row(23), pad("-Printing-", 80));
+    EXPECT_EQ(row(24), blanks(80));
+}
+
 TEST(TreeChart, PausedStripsWaitForTheNextSheet) {
     ScratchDir dir;
     write_options(dir.path(), [](OptionSettings& s) { s.Pause = 1; });

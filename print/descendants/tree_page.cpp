@@ -143,6 +143,7 @@ void prepare_lines(TreeChart& chart) {
         for (int i = 1; i <= kChartLevels; ++i) {
             const int j = i * w - 5;
             char& ch = page.at(r, j);
+            if (ch != lc.horizontal && ch != lc.vertical) continue;  // no line to join here
             const char below = page.at(r + 1, j);
             const char right = page.at(r, j + 1);
             if (ch == lc.horizontal && below == lc.vertical) ch = lc.down_branch;

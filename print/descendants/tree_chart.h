@@ -1,7 +1,8 @@
 // The descendant tree chart's state for one run: the metrics fixed by the name length, the
 // page being laid out (one printed page of lines at a time), the choices made on the first
-// page, and the steps the chart's files offer each other: building pages (tree_page.cpp),
-// putting a page out (tree_output.cpp) and printing it sideways (tree_graphics.cpp).
+// page, and the steps the chart's files offer each other: laying pages out (tree_page.cpp),
+// putting a page out (tree_output.cpp), printing it sideways (tree_graphics.cpp) and the
+// running lines on the screen (tree_progress.cpp).
 #pragma once
 
 #include <array>

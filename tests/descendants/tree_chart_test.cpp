@@ -382,6 +382,21 @@ std::string utf8_run(const char* ch, int count) {
     return text;
 }
 
+TEST(TreeChart, SidewaysLettersWithAccentsPrintWithoutThem) {
+    // "Jos\x82" is José in the PC character set: its é has no glyph and prints as e.
+    ScratchDir dir;
+    write_default_options(dir.path());
+    write_children(dir, {"Jos\x82 Smith"});
+    const RigRun run = run_rig("print", dir.path(), tree_keys('P', "{Enter}S{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const std::string bytes = printer_file(dir);
+    std::size_t at = 7;
+    const SidewaysPage page = take_page(bytes, at, 80);
+    EXPECT_EQ(page.count, std::string("\x1c\0", 2));  // two lines: the names and the spacer
+    const std::string letter_e = glyph({0, 0, 14, 16, 16, 30, 18, 18, 12, 0, 0}, 0);
+    EXPECT_EQ(page.passes[43], kBlankGlyph + letter_e);  // column 44
+}
+
 TEST(TreeChart, ChartFillingItsLastPageExactlyEndsWithThatPage) {
     // The third son's spacer line is line 66: the page goes out when the next line begins,
     // and no empty page follows it.

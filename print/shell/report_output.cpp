@@ -222,4 +222,10 @@ void check_escape() {
     if (esc_pressed()) printout_interrupted();
 }
 
+void check_escape(std::string_view printer_note) {
+    if (!esc_pressed()) return;
+    if (output.output_device == 'P') out(printer_note);
+    throw ReturnToMenu{};
+}
+
 }  // namespace velmora

@@ -16,7 +16,8 @@
 namespace velmora::test {
 namespace {
 
-const char* const kPrograms[] = {"velmorap", "velmorau", "velmora-sim", "velmora-make-demo", "velmora-bench"};
+const char* const kPrograms[] = {"velmorap", "velmorau", "velmora-sim", "velmora-make-demo", "velmora-bench",
+                                 "velmora-gedcom"};
 
 // The manual pages of the source tree (each helper's command adds its own).
 std::vector<std::string> man_pages() {

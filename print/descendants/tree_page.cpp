@@ -69,7 +69,7 @@ void place_person(TreeChart& chart, int level, int slot, std::string_view name40
 // The person's 40-character name, read in place, or shortened to 25 and padded to 40 (kept
 // in the chart until the next person).
 std::string_view chart_name(TreeChart& chart, const PersonRecord& person) {
-    const std::string_view name = std::string_view(person.bytes).substr(PersonRecord::kName.offset, 40);
+    const std::string_view name = person.name_view();
     if (!chart.short_names) return name;
     chart.short_name = fit_width(fit_name(std::string(name), 25), 40);
     return chart.short_name;

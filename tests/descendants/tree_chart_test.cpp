@@ -5,7 +5,8 @@
 
 #include <map>
 
-#include "tests/group_sheets/sheet_test_support.h"
+#include "common/options/options.h"
+#include "tests/support/report_helpers.h"
 #include "tools/make_demo/family_builder.h"
 
 namespace velmora::test {
@@ -13,6 +14,13 @@ namespace {
 
 // The default line characters of the options.
 const char H = '\xC4', V = '\xB3', C = '\xC0', R = '\xC3', D = '\xC2';
+
+// Options of the default colour display with the option Pause set.
+void write_pause_option(const ScratchDir& dir, int pause) {
+    OptionSettings settings = default_options(false);
+    settings.Pause = pause;
+    write_file(dir.file("FOPTIONS.DT4"), options_file_bytes(settings, ""));
+}
 
 std::string run_of(char ch, int count) { return std::string(static_cast<std::size_t>(count), ch); }
 std::string blanks(int count) { return run_of(' ', count); }
@@ -207,7 +215,7 @@ TEST(TreeChart, WideChartsPrintInStrips) {
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        write_options(dir.path(), [&](OptionSettings& s) { s.Pause = c.pause; });
+        write_pause_option(dir, c.pause);
         write_generations(dir, c.depth == 8 ? 9 : c.depth);
         const RigRun run = run_rig("print", dir.path(), tree_keys('P', c.keys));
         ASSERT_EQ(run.status, 0) << c.what << run.stderr_text;
@@ -241,7 +249,7 @@ TEST(TreeChart, EachFurtherStripIsLaidOutAgain) {
 
 TEST(TreeChart, PausedStripsWaitForTheNextSheet) {
     ScratchDir dir;
-    write_options(dir.path(), [](OptionSettings& s) { s.Pause = 1; });
+    write_pause_option(dir, 1);
     write_generations(dir, 9);
     const RigRun run = run_rig("print", dir.path(), tree_keys('P', "{Enter}R{Enter}N{Enter}{Enter}{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;

@@ -54,6 +54,7 @@ void screen_window(const TreeChart& chart) {
     const int w = chart.metrics.cell_width;
     int first_line = 1;
     int first_col = chart.strip_offset;
+    flush_chart_lines();
     draw_window(chart, first_line, first_col);
     for (;;) {
         const Key key = read_key();

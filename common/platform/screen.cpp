@@ -82,7 +82,20 @@ void Screen::put_char(std::uint8_t ch) {
 }
 
 void Screen::write(std::string_view cp437) {
-    for (char c : cp437) put_char(static_cast<std::uint8_t>(c));
+    // Plain characters short of the last column go straight into their cells (reports show
+    // progress for every record); control characters and the wrap take put_char.
+    std::size_t i = 0;
+    while (i < cp437.size()) {
+        const std::uint8_t attr = current_attr();
+        for (; i < cp437.size() && col_ < kScreenCols; ++i) {
+            const auto ch = static_cast<std::uint8_t>(cp437[i]);
+            if (ch == 13 || ch == 10 || ch == 7 || ch == 8 || ch == 12) break;
+            cells_[row_ - 1][col_ - 1] = Cell{ch, attr};
+            ++col_;
+            last_was_cr_ = false;
+        }
+        if (i < cp437.size()) put_char(static_cast<std::uint8_t>(cp437[i++]));
+    }
 }
 
 std::string Screen::row_text(int row) const {

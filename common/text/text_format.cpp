@@ -11,8 +11,18 @@
 namespace velmora {
 
 std::string number_text(long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    return (value < 0 ? "-" : " ") + digits + " ";
+    // Made from the right in a small buffer: reports show a number for every record.
+    char text[24];
+    char* const end = text + sizeof text;
+    char* p = end;
+    *--p = ' ';
+    unsigned long rest = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    *--p = value < 0 ? '-' : ' ';
+    return std::string(p, end);
 }
 
 double numeric_value(std::string_view text) {

@@ -1,0 +1,105 @@
+// The velmora-lpt command, and end to end: a group sheet of the sample family printed
+// through the rig to LPT1.PRN, rendered to a PDF and PNGs; the shapes of the 132-column
+// ancestor chart in both code sets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/lpt/lpt_test_support.h"
+#include "tests/support/rig.h"
+#include "tools/make_demo/demo_family.h"
+
+namespace velmora::test {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kLpt = VELMORA_LPT_PATH;
+
+int lpt(const std::string& arguments, std::string* out = nullptr, const std::string& dir = ".") {
+    int status = -1;
+    const std::string text = run_command("cd '" + dir + "' && '" + kLpt + "' " + arguments, &status);
+    if (out) *out = text;
+    return status;
+}
+
+TEST(LptCommand, HelpVersionAndUsage) {
+    std::string out;
+    EXPECT_EQ(lpt("--help", &out), 0);
+    EXPECT_EQ(out.rfind("usage: velmora-lpt [-o OUT.pdf] [--png DIR]", 0), 0u) << out;
+    EXPECT_EQ(lpt("--version", &out), 0);
+    EXPECT_EQ(out.rfind("velmora-lpt ", 0), 0u) << out;
+    for (const char* bad : {"--bogus", "-x", "-o", "a b", "--dpi 0"}) {
+        EXPECT_EQ(lpt(std::string(bad) + " 2>&1", &out), 2) << bad;
+        EXPECT_NE(out.find("usage: velmora-lpt"), std::string::npos) << bad;
+    }
+    EXPECT_EQ(lpt("--bogus 2>/dev/null", &out), 2);
+    EXPECT_EQ(out, "");  // usage goes to standard error
+}
+
+TEST(LptCommand, OutputNamesAndFailures) {
+    ScratchDir dir;
+    write_file(dir.file("LPT1.PRN"), "Hello\r\n\fPage two\r\n");
+    std::string out;
+    EXPECT_EQ(lpt("LPT1.PRN --png pages 2>&1", &out, dir.path()), 0);
+    EXPECT_NE(out.find("LPT1.pdf: 2 pages"), std::string::npos) << out;
+    EXPECT_NE(pdf_text(dir.file("LPT1.pdf")).find("Page two"), std::string::npos);
+    EXPECT_TRUE(exists(dir.file("pages/LPT1-001.png")));
+    EXPECT_TRUE(exists(dir.file("pages/LPT1-002.png")));
+
+    EXPECT_EQ(lpt("-o chart.pdf < LPT1.PRN 2>/dev/null", nullptr, dir.path()), 0);
+    EXPECT_TRUE(exists(dir.file("chart.pdf")));
+    EXPECT_EQ(lpt("< LPT1.PRN 2>/dev/null", nullptr, dir.path()), 0);
+    EXPECT_TRUE(exists(dir.file("velmora-lpt.pdf")));
+
+    EXPECT_EQ(lpt("missing.prn 2>&1", &out, dir.path()), 1);
+    EXPECT_NE(out.find("cannot read missing.prn"), std::string::npos) << out;
+    EXPECT_EQ(lpt("chart.pdf 2>&1", &out, dir.path()), 1);  // would write over its own input
+    EXPECT_NE(out.find("-o"), std::string::npos) << out;
+}
+
+TEST(LptEndToEnd, GroupSheetOfTheSampleFamilyFromTheRigToPdf) {
+    ScratchDir dir;
+    ASSERT_EQ(write_demo_directory(dir.path()), "");
+    // G on the printer, the default answers, message lines and text files on, person 1.
+    const RigRun run = run_rig("print", dir.path(),
+                               "{Enter}G{Enter}{Enter}{Enter}Y{Enter}{Enter}Y{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                               "1{Enter}{Enter}S{Enter}");
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    std::string summary;
+    ASSERT_EQ(lpt("LPT1.PRN --png png 2>&1", &summary, dir.path()), 0) << summary;
+    EXPECT_NE(summary.find("No unknown control codes"), std::string::npos) << summary;
+    const std::string text = pdf_text(dir.file("LPT1.pdf"));
+    EXPECT_NE(text.find("Family group sheet"), std::string::npos) << text;
+    EXPECT_NE(text.find("Husband: Ezekiel Brindlecombe"), std::string::npos) << text;
+    EXPECT_NE(text.find("(Family of Ezekiel Brindlecombe - Continued)"), std::string::npos) << text;
+    EXPECT_TRUE(exists(dir.file("png/LPT1-001.png")));
+}
+
+// Rows of the 132-column chart's shape: a name, CR, its template (underscores to column 130
+// with bars), CR, an information line at column 101, CR LF.
+std::string chart_rows(const std::string& compress_codes) {
+    std::string stream = compress_codes;
+    for (int row = 0; row < 4; ++row) {
+        stream += std::string(101, ' ') + "Name Number" + std::to_string(row) + "\r";
+        stream += std::string(7, ' ') + "|" + std::string(92, ' ') + std::string(31, '_') + "\r";
+        stream += std::string(70, ' ') + " Born 1850\r\n";
+    }
+    return stream + "\f";
+}
+
+TEST(LptEndToEnd, AncestorChartOf132ColumnsFitsItsPaper) {
+    ScratchDir dir;
+    write_file(dir.file("compressed.prn"), chart_rows("\x0f\0\0\0\0\0\0"s));
+    write_file(dir.file("plain.prn"), chart_rows(""));
+    ASSERT_EQ(lpt("compressed.prn 2>/dev/null", nullptr, dir.path()), 0);
+    ASSERT_EQ(lpt("plain.prn 2>/dev/null", nullptr, dir.path()), 0);
+    EXPECT_EQ(pdf_page_sizes(dir.file("compressed.pdf")), "612 x 792\n");  // 132 columns at 17.16 cpi
+    EXPECT_EQ(pdf_page_sizes(dir.file("plain.pdf")), "1071 x 792\n");      // 13.2 inches at 10 cpi
+    const std::string text = pdf_text(dir.file("plain.pdf"), "-raw");
+    EXPECT_NE(text.find("Name Number3"), std::string::npos) << text;
+    EXPECT_NE(text.find("Born 1850"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace velmora::test

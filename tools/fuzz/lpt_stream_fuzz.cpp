@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (dots.x < 0 || dots.x >= kWideCarriage || dots.y < 0 || dots.y >= kPageHeight) fail("dots off the sheet");
             if (dots.pins == 0) fail("empty dot column kept");
         }
-        if (page.ink_right < 0 || page.ink_right > kWideCarriage + 2 * kXPerInch) fail("ink width out of range");
+        // The widest cell: 2 inches, expanded to 4.
+        if (page.ink_right < 0 || page.ink_right > kWideCarriage + 4 * kXPerInch) fail("ink width out of range");
     }
     for (const UnknownCode& code : printout.unknown)
         if (code.count < 1 || code.first_offset >= size) fail("unknown code without an occurrence");

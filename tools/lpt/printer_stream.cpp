@@ -233,8 +233,8 @@ private:
             if (v == 2) return set_pcl_width(kPclCompressedWidth);
             if (v == 4) return set_pcl_width(kEliteWidth);
         } else if (family == '&' && group == 'k' && letter == 'H') {
-            // Horizontal motion index in 1/120 inch.
-            if (v > 0 && v <= 1200) return set_pcl_width(std::llround(v * kPclHmiUnit));
+            // Horizontal motion index in 1/120 inch; cells of up to 2 inches.
+            if (v > 0 && v <= 240) return set_pcl_width(std::llround(v * kPclHmiUnit));
         } else if (family == '(' && group == 's' && letter == 'B') {
             bold_ = v > 0;
             return;

@@ -47,6 +47,8 @@ TEST(PageRender, TextLayerReadsEachLineAsPrinted) {
     EXPECT_NE(text.find("\u250c\u2500\u2500\u2510 Andr\u00e9 \u00dcber"), std::string::npos) << text;
 }
 
+TEST(PageRender, FontsHaveEveryCp437Glyph) { EXPECT_EQ(lpt::cp437_codes_without_glyph(), ""); }
+
 TEST(PageRender, CharactersStandAtTheirExactCells) {
     ScratchDir dir;
     const std::string pdf = render(dir, "Name: \x1b" "EBrown\x1b" "F\r\n\x0f" "0123456789wide\x12\r\n     ____\rxxxxxrule"s);

@@ -65,10 +65,15 @@ std::string font_file(const char* style, const char* debian_name) {
     return file;
 }
 
+// The FreeType face under a cairo face, kept beside it for the glyph check.
+const cairo_user_data_key_t kFreeTypeFaceKey{};
+
 cairo_font_face_t* load_face(FT_Library library, const std::string& file) {
     FT_Face face = nullptr;
     if (file.empty() || FT_New_Face(library, file.c_str(), 0, &face) != 0) return nullptr;
-    return cairo_ft_font_face_create_for_ft_face(face, 0);  // kept for the whole run
+    cairo_font_face_t* cairo_face = cairo_ft_font_face_create_for_ft_face(face, 0);  // kept for the whole run
+    cairo_font_face_set_user_data(cairo_face, &kFreeTypeFaceKey, face, nullptr);
+    return cairo_face;
 }
 
 const Fonts& fonts() {
@@ -250,6 +255,18 @@ std::string cairo_failure(const std::string& what, cairo_status_t status) {
 }
 
 }  // namespace
+
+std::string cp437_codes_without_glyph() {
+    if (!fonts().error.empty()) return fonts().error;
+    std::string missing;
+    for (cairo_font_face_t* face : {fonts().regular, fonts().bold}) {
+        FT_Face ft = static_cast<FT_Face>(cairo_font_face_get_user_data(face, &kFreeTypeFaceKey));
+        for (int code = 32; code < 255; ++code)
+            if (code != 127 && FT_Get_Char_Index(ft, cp437_to_unicode(static_cast<unsigned char>(code))) == 0)
+                missing += " " + std::to_string(code);
+    }
+    return missing;
+}
 
 const Paper& paper_for(const Page& page) {
     return ink_width_inches(page) > kNarrowPrintLine ? kWideCarriage : kLetter;

@@ -20,6 +20,10 @@ struct Paper {
 // 8 inches of a narrow carriage's print line.
 const Paper& paper_for(const Page& page);
 
+// The CP437 codes 32-254 that the printer's fonts (regular or bold) have no glyph for, or
+// what went wrong loading them.
+std::string cp437_codes_without_glyph();
+
 // Each returns "" or what went wrong.
 std::string render_pdf(const Printout& printout, const std::string& pdf_path);
 // Writes DIR/STEM-001.png, DIR/STEM-002.png ... at dpi; the names written go to *written.

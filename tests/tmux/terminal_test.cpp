@@ -1,7 +1,8 @@
 // The real velmorap on the terminal back-end, driven in a detached tmux pane: keys go in with
 // send-keys, the pane is read with capture-pane, polled until the expected text shows or a
-// deadline passes. A small shell script in the pane runs the program and then shows the
-// terminal's mode, so the restore after the end can be checked.
+// deadline passes. A small shell script in the pane runs the program (with the settings of
+// env.sh when a test writes one) and then shows the terminal's mode, so the restore after
+// the end can be checked.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,7 @@ public:
                    "#!/bin/sh\n"
                    "cd " + shell_quoted(dir.path()) + "\n"
                    "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8\n"
+                   "[ -f env.sh ] && . ./env.sh\n"
                    "trap 'echo interrupted' INT\n"
                    "sh -c 'echo $$ > velmorap.pid; exec \"$0\"' " + shell_quoted(VELMORA_PRINT_PATH) + "\n"
                    "echo \"velmorap-status=$?\"\n"
@@ -219,6 +221,38 @@ TEST_F(TerminalProgram, EscTypedAfterEnterCancelsAScreenRunOfAllPersons) {
     pane_->send("S Enter");
     pane_->wait_for("velmorap-status=0", true);
     expect_terminal_restored(*pane_);
+}
+
+// With VELMORA_LPT1=pdf:FILE the printed sheet becomes a PDF when the menu closes the port,
+// and the printer's summary goes to the log beside it, not onto the screen.
+TEST_F(TerminalProgram, PrinterMappedToPdfRendersTheSheetWhenThePortCloses) {
+    FamilyBuilder family;
+    const int husband = family.person({.name = "Adam Smith", .sex = 'M', .birth = "1 JAN 1900"});
+    const int wife = family.person({.name = "Eve Jones", .sex = 'F'});
+    family.marriage(husband, wife);
+    family.write(dir_.path());
+    write_file(dir_.file("env.sh"), "export VELMORA_LPT1=pdf:printout.pdf\n");
+    start_at_menu();
+    pane_->send("G Enter");
+    pane_->wait_for("FORM FEED");
+    pane_->send("Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter");
+    pane_->wait_for("Print family group sheet for:");
+    pane_->send("1 Enter");
+    pane_->wait_for("Print family group sheet for:");
+    pane_->send("Enter");
+    pane_->wait_for("Choose a letter");
+    // The log is written last; the menu closes the port before it reads a letter.
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (!exists(dir_.file("printout.log")) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string menu = pane_->capture();
+    EXPECT_EQ(menu.find("control codes"), std::string::npos) << menu;
+    const std::string text = run_command("pdftotext -layout " + shell_quoted(dir_.file("printout.pdf")) + " -");
+    EXPECT_NE(text.find("Family group sheet"), std::string::npos) << text;
+    EXPECT_NE(text.find("Adam Smith"), std::string::npos) << text;
+    EXPECT_NE(read_file(dir_.file("printout.log")).find("No unknown control codes"), std::string::npos);
+    pane_->send("S Enter");
+    pane_->wait_for("velmorap-status=0", true);
 }
 
 TEST_F(TerminalProgram, CtrlCEndsTheProgramAndRestoresTheTerminal) {

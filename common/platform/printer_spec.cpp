@@ -30,7 +30,8 @@ public:
         std::error_code ec;
         path_ = std::filesystem::absolute(path, ec).string();
         if (ec) path_ = path;
-        if (!pdf_printer) error_ = "this program was built without the PDF printer";
+        if (path.empty()) error_ = "the printer setting pdf: names no file";
+        else if (!pdf_printer) error_ = "this program was built without the PDF printer";
     }
     ~PdfSink() override { close(); }
     void write(std::string_view bytes) override {

@@ -77,6 +77,8 @@ TEST_F(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
 TEST_F(PdfPort, FailuresShowWhenThePortCloses) {
     ::setenv("VELMORA_LPT1", ("pdf:" + dir_.file("no-such-dir/x.pdf")).c_str(), 1);
     EXPECT_NE(print("text"), "");
+    ::setenv("VELMORA_LPT1", "pdf:", 1);
+    EXPECT_EQ(print("text"), "the printer setting pdf: names no file");
     register_pdf_printer(nullptr);
     ::setenv("VELMORA_LPT1", ("pdf:" + dir_.file("x.pdf")).c_str(), 1);
     auto port = open_printer_port(1);

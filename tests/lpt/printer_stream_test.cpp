@@ -177,6 +177,18 @@ TEST(PrinterStream, UnknownCodesAreCountedWithTheirFirstOffset) {
     EXPECT_EQ(line_text(p.pages[0], 0), "abcd");  // the text around them still prints
 }
 
+TEST(PrinterStream, CommandsNotEmulatedAreSkippedWithTheirParameters) {
+    // A printer string setting 66 lines a page (ESC C 66, the letter B) and tab stops, then
+    // ESC ! 4: compressed by master select.
+    const Printout p = interpret_printer_stream("\x1b" "CBa\x1b" "D\x08\x10\x00" "b\x1b" "C\x00\x0b" "c\x1b!\x04" "d"s);
+    EXPECT_EQ(line_text(p.pages[0], 0), "abcd");
+    ASSERT_EQ(p.unknown.size(), 2u);
+    EXPECT_EQ(p.unknown[0].name, "ESC C (27 67): form length, not emulated");
+    EXPECT_EQ(p.unknown[0].count, 2);
+    EXPECT_EQ(p.unknown[1].name, "ESC D (27 68): tab stops, not emulated");
+    EXPECT_EQ(p.pages[0].text.back().width, kCompressed);
+}
+
 TEST(PrinterStream, CommandsCutOffAtTheEndAreNotedNotFatal) {
     for (const std::string& stream : {"\x1b"s, "\x1b" "3"s, "\x1bL\x05"s, "\x1bL\x05\x00\x01\x02"s, "\x1b&k2"s}) {
         const Printout p = interpret_printer_stream(stream);

@@ -36,6 +36,30 @@ const BitImageCommand kBitImageCommands[] = {{'K', 60}, {'L', 120}, {'Y', 120}, 
 // ESC * m n1 n2: the density of mode m.
 const int kStarDensities[] = {60, 120, 120, 240, 80, 72, 90};
 
+// ESC commands of the printer that are not emulated, with their parameter bytes (-1: a list
+// ended by a zero byte): skipped whole, so that a parameter never prints as a character (an
+// options printer string may well set the form length), and listed in the summary.
+struct SkippedCommand {
+    unsigned char letter;
+    int parameters;
+    const char* what;
+};
+const SkippedCommand kSkippedCommands[] = {
+    {'C', 1, "form length"},        {'N', 1, "skip over perforation"}, {'O', 0, "no skip over perforation"},
+    {'Q', 1, "right margin"},       {'l', 1, "left margin"},           {'R', 1, "international characters"},
+    {'t', 1, "character table"},    {'6', 0, "printable codes"},       {'7', 0, "printable codes"},
+    {'8', 0, "paper-out detector"}, {'9', 0, "paper-out detector"},    {'<', 0, "one-way printing"},
+    {'U', 1, "one-way printing"},   {'S', 1, "superscript"},           {'T', 0, "superscript off"},
+    {'4', 0, "italic"},             {'5', 0, "italic off"},            {'x', 1, "letter quality"},
+    {'k', 1, "typeface"},           {'p', 1, "proportional"},          {' ', 1, "character spacing"},
+    {'/', 1, "vertical tab channel"}, {'j', 1, "reverse feed"},        {'s', 1, "half speed"},
+    {'a', 1, "justification"},      {'e', 2, "tab unit"},              {'f', 2, "horizontal skip"},
+    {'I', 1, "printable codes"},    {'m', 1, "graphic characters"},    {'%', 1, "character set"},
+    {':', 3, "copy characters"},    {'?', 2, "graphics density"},      {'D', -1, "tab stops"},
+    {'B', -1, "vertical tabs"},     {'b', -1, "vertical tab channel"},
+};
+constexpr int kMaxListParameters = 32;
+
 std::string code_text(unsigned char b) {
     if (b < 32) return kControlNames[b];
     if (b < 127) return std::string(1, static_cast<char>(b));
@@ -148,6 +172,7 @@ private:
             case 15: set_compressed(true); return;
             case 'W': if (parameter(n, "W")) expanded_ = (n & 1) != 0; return;
             case '-': if (parameter(n, "-")) underline_ = (n & 1) != 0; return;
+            case '!': if (parameter(n, "!")) master_select(n); return;
             case '&':
             case '(':
             case ')': pcl_sequence(c, start); return;
@@ -162,7 +187,42 @@ private:
                 bit_image(command.dpi, std::string(1, static_cast<char>(c)));
                 return;
             }
-        unknown("ESC " + code_text(c) + " (27 " + std::to_string(c) + ")", start);
+        const std::string name = "ESC " + code_text(c) + " (27 " + std::to_string(c) + ")";
+        for (const SkippedCommand& command : kSkippedCommands)
+            if (command.letter == c) {
+                skip_parameters(command, name);
+                unknown(name + ": " + command.what + ", not emulated", start);
+                return;
+            }
+        unknown(name, start);
+    }
+
+    void skip_parameters(const SkippedCommand& command, const std::string& name) {
+        if (command.parameters < 0) {
+            for (int i = 0; i < kMaxListParameters && !at_end(); ++i)
+                if (next() == 0) return;
+            return;
+        }
+        int count = command.parameters;
+        for (int i = 0; i < count; ++i) {
+            if (at_end()) {
+                out_.notes.push_back(name + " cut off at the end of the stream");
+                return;
+            }
+            // ESC C 0 n gives the form length in inches: one byte more.
+            if (next() == 0 && command.letter == 'C' && i == 0) ++count;
+        }
+    }
+
+    // ESC ! n: pitch and emphasis at once, one bit each.
+    void master_select(unsigned char n) {
+        elite_ = n & 0x01;
+        compressed_ = n & 0x04;
+        bold_ = n & 0x08;
+        double_strike_ = n & 0x10;
+        expanded_ = n & 0x20;
+        underline_ = n & 0x80;
+        pcl_width_ = 0;
     }
 
     void star_bit_image(unsigned char mode, std::size_t start) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux man-db
           libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -24,6 +24,13 @@ const char* const kIntroduction[] = {
     "no longer shows at the beginning of the line containing their name.",
 };
 
+// The pass shows each finding for a while; a key press ends that wait and the waits of the
+// rest of the pass, so that a large file can be hurried (the messages still flash by).
+bool hurried = false;
+void pause_on_finding(int seconds) {
+    if (!hurried) hurried = wait_seconds(seconds);
+}
+
 // Removes the blank-line references of one record; true when it changed.
 bool repair_record(int r, PersonRecord& person) {
     const std::string shown_number = number_text(r);
@@ -39,7 +46,7 @@ bool repair_record(int r, PersonRecord& person) {
         if (m < 1 || m > data.message_count - 1) {
             beep();
             print_at(kProgressRow, 2 + static_cast<int>(shown_number.size()), "ERROR IN MESSAGE NUMBER");
-            wait_seconds(3);
+            pause_on_finding(3);
             ++k;
             continue;
         }
@@ -50,7 +57,7 @@ bool repair_record(int r, PersonRecord& person) {
         person.set_message_line(k, kNoRecord);
         changed = true;
         print_at(kProgressRow, 15, "FOUND A BLANK LINE");
-        wait_seconds(1);
+        pause_on_finding(1);
         print_at(kProgressRow, 15, std::string(20, ' '));
         if (k == kMessageSlots) break;
         for (int j = k; j < kMessageSlots; ++j) person.set_message_line(j, person.message_line(j + 1));
@@ -75,6 +82,7 @@ void delete_blank_messages() {
     print_at(6, 1, "Push C to cancel this routine or enter to start");
     if (upper_char(ask_field(6, 49, " ")[0]) == 'C') return;
     print_at(8, 1, "Please wait");
+    hurried = false;
     if (!data.persons.is_open() || !data.messages.is_open()) {
         report_stop("These data files could not be opened: " + data.open_errors, "Nothing was changed.");
         return;

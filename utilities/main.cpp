@@ -1,9 +1,20 @@
-// velmorau: the utilities in the real terminal.
+// velmorau: the utilities in the real terminal. The command line is read before the
+// terminal is touched: -C DIR, --help, --version.
+#include "common/platform/command_line.h"
 #include "common/platform/terminal_backend.h"
 #include "tools/lpt/pdf_printer.h"
 #include "utilities/utilities_program.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const velmora::CommandSpec spec{
+        .name = "velmorau",
+        .summary = "The Velmora utilities: printer presets, saved option files, the Alt-key\n"
+                   "printout, the blank-message repair and the options screens.",
+        .options = {{"-C", "DIR", "work in DIR (where FOPTIONS.DT4 is), as if started there"}},
+    };
+    velmora::CommandArgs args;
+    if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;
+    if (const auto status = velmora::change_directory_option(spec, args)) return *status;
     velmora::lpt::install_pdf_printer();
     return velmora::run_in_terminal(velmora::run_utilities_program);
 }

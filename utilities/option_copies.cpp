@@ -85,6 +85,10 @@ void save_options_copy() {
         refuse(4, std::string(" ") + kOptionsFileName + " is missing or damaged: nothing was saved");
         return;
     }
+    if (const std::string refused = options_file_read_only(copy_name(*ext)); !refused.empty()) {
+        refuse(4, fit_width(" " + refused, 79));
+        return;
+    }
     const std::string error = copy_file(kOptionsFileName, copy_name(*ext));
     if (!error.empty()) refuse(4, fit_width(" Can not save " + copy_name(*ext) + ": " + error, 79));
 }
@@ -103,6 +107,10 @@ void restore_options_copy() {
         return;
     }
     if (*ext == kReservedExtension) return;  // the current file onto itself: nothing changes
+    if (const std::string refused = options_file_read_only(kOptionsFileName); !refused.empty()) {
+        refuse(21, fit_width(" " + refused, 79));
+        return;
+    }
     const std::string error = copy_file(copy_name(*ext), kOptionsFileName);
     if (!error.empty()) refuse(21, fit_width(std::string(" Can not copy to ") + kOptionsFileName + ": " + error, 79));
 }

@@ -117,7 +117,7 @@ struct Editor {
     void define_alt_text() {
         set_colour(options.FormB + 16, options.DataF);
         draw_from(1);
-        const Key key = read_key();
+        const Key key = read_key(EscWindow::kHuman);  // waits for an Alt key only
         editing_colour();
         draw_from(1);
         if (!key.extended() || key.scan < kFirstAltScan || key.scan > kLastAltScan) {
@@ -189,12 +189,15 @@ void edit_field() {
     // put back on exit, so the fixed texts it prints next stay in their own colour.
     const int caller_fg = screen().foreground(), caller_bg = screen().background();
     Editor editor{field_col, static_cast<int>(field_text.size()), 1, {}};
+    // In a one-character field (menu letters, waiting fields, candidate prompts) clearing
+    // means nothing, so Esc waits for a digit or letter typed by hand after it.
+    const EscWindow window = editor.width == 1 ? EscWindow::kHuman : EscWindow::kSequence;
     field_exit = kExitEnter;
     editor.editing_colour();
     editor.draw_from(1);
     for (;;) {
         editor.place_cursor();
-        if (editor.handle(read_key())) break;
+        if (editor.handle(read_key(window))) break;
         editor.editing_colour();
     }
     show_cursor(false);

@@ -31,6 +31,10 @@ struct OptionSettings {
     // Othr1..Othr5 and OthrM; labels 1-4 and M are used at 9 characters, label 5 at 11.
     std::array<std::string, 6> field_labels{"Baptized:", "  Buried:", "   Other:", "     Ref:", "Occupation:",
                                             "   Other:"};
+    // The 11 characters of each label as read from the file (empty for settings not read):
+    // another program may store 10 or 11 where these programs use 9, and a label whose
+    // used characters were not changed is written back as it was stored.
+    std::array<std::string, 6> stored_labels;
     std::array<std::string, 3> printer_strings{std::string(42, ' '), std::string(42, ' '), std::string(42, ' ')};
     std::string path_text = std::string(42, ' ');  // "PathF" as stored, 42 characters
 
@@ -65,6 +69,10 @@ OptionSettings parse_options_bytes(const std::string& bytes);
 // Loads FOPTIONS.DT4 into `options`, creating it through the path dialogue when it is
 // missing or not 1122 bytes; shows "path=" at row 24 when the data path is not empty.
 void load_options();
+// "The options file NAME is read-only" when the options file (or saved copy) dos_name
+// exists and may not be written; empty otherwise. Every writer of an options file refuses
+// such a file in these words and leaves it as it is.
+std::string options_file_read_only(const std::string& dos_name);
 // Writes FOPTIONS.DT4 from settings and a path text. Returns an empty string or what went
 // wrong (nothing is changed then).
 std::string write_options(const OptionSettings& settings, const std::string& path_text);

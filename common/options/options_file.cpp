@@ -1,5 +1,6 @@
 // Reading and writing FOPTIONS.DT4. One table lists the 54 short records in file order with
 // their key, value form and the setting they hold; reading and writing both walk it.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,6 +56,16 @@ const char* const kLongKeys[5] = {"PathF", "Init1", "Init2", "Init3", "Othr "};
 
 std::string record_line(const char* key, const std::string& value) { return std::string(key) + "=" + value + "\r\n"; }
 
+// The 11 characters written for label i: as stored while the characters the programs use
+// are unchanged, otherwise the label as it is now, padded with blanks.
+std::string label_text(const OptionSettings& s, int i) {
+    const std::string& stored = s.stored_labels[static_cast<std::size_t>(i)];
+    const std::string& label = s.field_labels[static_cast<std::size_t>(i)];
+    const std::size_t used = i == kOthr5 ? 11 : 9;
+    if (stored.size() == 11 && stored.compare(0, used, label) == 0) return stored;
+    return fit_width(label, 11);
+}
+
 }  // namespace
 
 std::string format_option_value(int value, ValueForm form) {
@@ -100,8 +111,8 @@ std::string options_file_bytes(const OptionSettings& settings, const std::string
     for (const ShortOption& opt : kShortOptions)
         bytes += record_line(opt.key, format_option_value(opt.value ? opt.value(copy) : 0, opt.form));
     for (int i = 0; i < 9; ++i) {
-        const std::string label = i < 6 ? settings.field_labels[i] : std::string();
-        bytes += record_line(kLabelKeys[i], fit_width(label, 11) + "   ");
+        const std::string label = i < 6 ? label_text(settings, i) : std::string(11, ' ');
+        bytes += record_line(kLabelKeys[i], label + "   ");
     }
     const std::string longs[5] = {path_text, settings.printer_strings[0], settings.printer_strings[1],
                                   settings.printer_strings[2], std::string()};
@@ -118,6 +129,7 @@ OptionSettings parse_options_bytes(const std::string& bytes) {
             std::clamp(integer_value(std::string_view(bytes).substr(r * kShortLength + 6, 3)), -99, 999);
     for (int i = 0; i < 6; ++i) {
         const std::string text = bytes.substr(kLabelStart + i * kLabelLength + 6, 11);
+        s.stored_labels[i] = text;
         s.field_labels[i] = i == kOthr5 ? text : text.substr(0, 9);
     }
     s.path_text = bytes.substr(kLongStart + 6, 42);
@@ -150,13 +162,23 @@ void load_options() {
     if (!options.data_path.empty()) print_at(24, 2, "path=" + options.data_path);
 }
 
+std::string options_file_read_only(const std::string& dos_name) {
+    // The file is replaced as a whole (a rename over it), which a read-only mode does not
+    // stop: the mode is asked first, so one the user made read-only stays as it is.
+    // Without any write bit it counts as read-only for root too, who could replace it anyway.
+    const std::string target = host_path(dos_name);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return {};
+    const bool no_write_bit = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (no_write_bit || ::access(target.c_str(), W_OK) != 0) return "The options file " + dos_name + " is read-only";
+    return {};
+}
+
 std::string write_options(const OptionSettings& settings, const std::string& path_text) {
     const std::string bytes = options_file_bytes(settings, path_text);
     const std::string target = host_path(kOptionsFileName);
     const std::string temp = target + ".new";
-    // The file is replaced as a whole; one the user made read-only stays as it is.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return "The options file " + std::string(kOptionsFileName) + " is read-only";
+    if (std::string refused = options_file_read_only(kOptionsFileName); !refused.empty()) return refused;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

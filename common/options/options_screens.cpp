@@ -268,9 +268,10 @@ void test_printer() {
     std::string error = printer->close();
     if (error.empty()) error = printer->error();
     if (!error.empty()) {
-        print_at(24, 1, fit_width(" Printer error: " + error, 59));
+        // The whole row while it is shown (the hint comes back with the waiting prompt).
+        print_at(24, 1, fit_width(" Printer error: " + error, 79));
         wait_seconds(3);
-        print_at(24, 1, std::string(59, ' '));
+        print_at(24, 1, std::string(79, ' '));
     }
 }
 

@@ -18,8 +18,9 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Blocks until a key arrives (the screen is presented first).
-    virtual Key read_key() = 0;
+    // Blocks until a key arrives (the screen is presented first); a lone Esc is decided after
+    // the window's delay.
+    virtual Key read_key(EscWindow window) = 0;
     // A key when one is waiting, without waiting.
     virtual std::optional<Key> poll_key() = 0;
     // Waits up to ms milliseconds; a key press ends the wait early and is taken.

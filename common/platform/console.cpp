@@ -38,7 +38,7 @@ void beep() { screen().beep(); }
 int cursor_row() { return screen().row(); }
 int cursor_col() { return screen().col(); }
 
-Key read_key() { return backend().read_key(); }
+Key read_key(EscWindow window) { return backend().read_key(window); }
 std::optional<Key> poll_key() { return backend().poll_key(); }
 bool wait_seconds(int seconds) { return backend().wait_ms(seconds * 1000); }
 
@@ -48,7 +48,7 @@ bool esc_pressed() {
 }
 
 void wait_for_enter() {
-    while (read_key() != kEnter) {
+    while (read_key(EscWindow::kHuman) != kEnter) {
     }
 }
 

@@ -22,13 +22,16 @@ void beep();
 int cursor_row();
 int cursor_col();
 
-Key read_key();
+// A blocking read. EscWindow::kHuman where a lone Esc means nothing of its own (one-key
+// waits and one-character fields): there Esc and a digit or letter typed by hand is the
+// function key or Alt key.
+Key read_key(EscWindow window = EscWindow::kSequence);
 std::optional<Key> poll_key();
 // Waits n seconds; a key press ends the wait early. True when a key ended it.
 bool wait_seconds(int seconds);
 // True when ESC is waiting (any other waiting key is taken and dropped).
 bool esc_pressed();
-// Waits until Enter is pressed; anything else typed is discarded.
+// Waits until Enter is pressed; anything else typed is discarded (a one-key wait).
 void wait_for_enter();
 
 // The system's line input: echoes typed characters at the cursor, Backspace removes the

@@ -54,7 +54,8 @@ void HeadlessBackend::snapshot(const char* why) {
     }
 }
 
-Key HeadlessBackend::read_key() {
+Key HeadlessBackend::read_key(EscWindow window) {
+    last_esc_window_ = window;
     snapshot("key");
     empty_polls_ = 0;
     if (config_.keys.empty()) throw ScriptExhausted{};

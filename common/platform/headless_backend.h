@@ -25,7 +25,7 @@ class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(HeadlessConfig config);
 
-    Key read_key() override;
+    Key read_key(EscWindow window) override;
     std::optional<Key> poll_key() override;
     bool wait_ms(int ms) override;
     void before_clear() override { snapshot("clear"); }
@@ -38,6 +38,8 @@ public:
     void finish() { snapshot("end"); }
     bool keys_left() const { return !config_.keys.empty(); }
     bool program_started() const { return program_started_; }
+    // The window the last blocking read asked for (keys from a script need none).
+    EscWindow last_esc_window() const { return last_esc_window_; }
 
 private:
     void snapshot(const char* why);
@@ -48,6 +50,7 @@ private:
     int snapshot_number_ = 0;
     long empty_polls_ = 0;
     bool program_started_ = false;
+    EscWindow last_esc_window_ = EscWindow::kSequence;
 };
 
 }  // namespace velmora

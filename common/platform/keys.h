@@ -34,6 +34,11 @@ constexpr Key kEsc = char_key('\x1b');
 constexpr Key kTab = char_key('\t');
 constexpr Key kBackspace = char_key('\b');
 
+// How long a blocking read lets a lone Esc wait for a digit or letter after it: only the few
+// milliseconds of a terminal's own sequences, or a person's typing speed (where a lone Esc
+// means nothing, as in the one-character fields, Esc 9 typed by hand is F9).
+enum class EscWindow { kSequence, kHuman };
+
 // Scan code of Alt with a letter (either case), or 0 when it is not a letter.
 std::uint8_t alt_letter_scan(char letter);
 // The letter (capital) of an Alt scan code, or 0.

@@ -11,16 +11,26 @@
 namespace velmora {
 
 PersonChoice choose_person(const std::string& answer, int value_chars) {
+    PersonAnswerRules rules;
+    rules.value_chars = value_chars;
+    return choose_person(answer, rules);
+}
+
+PersonChoice choose_person(const std::string& answer, const PersonAnswerRules& rules) {
     const std::string text = rtrim(answer);
     if (text.empty()) return {PersonAnswer::Empty, 0};
-    const std::string digits = value_chars > 0 ? text.substr(0, static_cast<std::size_t>(value_chars)) : text;
+    const std::string digits = rules.value_chars > 0 ? text.substr(0, static_cast<std::size_t>(rules.value_chars)) : text;
     const double value = std::nearbyint(numeric_value(digits));
     if (text.size() >= 3 && value == 0) {
+        if (rules.before_name_search) rules.before_name_search();
         const int found = find_person_by_name(text);
         if (found == 0) return {PersonAnswer::NoneChosen, 0};
         return {PersonAnswer::Chosen, found};
     }
-    if (value < 1 || value > data.person_count - 1) invalid_number();
+    if (value < 1 || value > data.person_count - 1) {
+        if (rules.invalid_number_message) invalid_number();
+        return {PersonAnswer::OutOfRange, value < -32768 ? -32768 : value > 32767 ? 32767 : static_cast<int>(value)};
+    }
     return {PersonAnswer::Chosen, static_cast<int>(value)};
 }
 

@@ -54,6 +54,27 @@ const EditCase kEditCases[] = {
     {"other function keys are ignored", "A", "{F2}{F10}{Enter}", "A", kExitEnter, 0},
 };
 
+// Esc typed by hand before a digit counts as the function key only where a lone Esc means
+// nothing: one-character fields and one-key waits; a wider field keeps Esc's own meaning.
+TEST(FieldEditor, OnlyOneCharacterFieldsAndKeyWaitsGiveEscTheHumanWindow) {
+    struct Wait {
+        const char* name;
+        void (*run)();
+        EscWindow window;
+    };
+    const Wait waits[] = {
+        {"menu letter", [] { ask_field(5, 10, " "); }, EscWindow::kHuman},
+        {"three characters", [] { ask_field(5, 10, "   "); }, EscWindow::kSequence},
+        {"forty characters", [] { ask_field(5, 10, std::string(40, ' ')); }, EscWindow::kSequence},
+        {"Push Enter", [] { wait_for_enter(); }, EscWindow::kHuman},
+    };
+    for (const Wait& w : waits) {
+        HeadlessSession session("{Enter}");
+        w.run();
+        EXPECT_EQ(session.backend().last_esc_window(), w.window) << w.name;
+    }
+}
+
 TEST(FieldEditor, KeySequencesLeaveTheExpectedFieldAndExit) {
     for (const EditCase& c : kEditCases) {
         HeadlessSession session(c.keys);

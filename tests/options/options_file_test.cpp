@@ -127,6 +127,11 @@ TEST(OptionsFile, LabelsAreUsedAtNineCharactersExceptTheCentreLabel) {
     const OptionSettings s = parse_options_bytes(bytes);
     EXPECT_EQ(s.field_labels[kOthr1], "ABCDEFGHI");
     EXPECT_EQ(s.field_labels[kOthr5], "ABCDEFGHIJK");
+    // Written back: as stored while the 9 characters stand, else the 9 and two blanks.
+    EXPECT_EQ(options_file_bytes(s, s.path_text), bytes);
+    OptionSettings edited = s;
+    edited.field_labels[kOthr1] = "ABCDEFGHX";
+    EXPECT_EQ(options_file_bytes(edited, s.path_text).substr(594, 22), "Othr1=ABCDEFGHX     \r\n");
 }
 
 TEST(OptionsFile, FirstPrinterStringStartingWithCodeZeroBlanksAllThree) {

@@ -2,6 +2,8 @@
 // rules, the printer test's bytes, and the options file written on F1 of screen 2.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/options/options.h"
 #include "tests/support/rig.h"
 #include "tests/utilities/utilities_fixtures.h"
@@ -208,6 +210,22 @@ TEST(OptionsScreens, PrinterTestSendsZeroCodesAndUsesLpt1ForAStoredZeroPort) {
     EXPECT_EQ(short_record(read_file(dir.file("FOPTIONS.DT4")), 47), "80orW=  1\r\n");
 }
 
+// A printer that fails: the error has row 24 to itself while it is shown, then the row is
+// the hint again, with nothing of the error left.
+TEST(OptionsScreens, PrinterErrorTakesRow24AndLeavesNoRemnant) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    std::filesystem::create_directory(dir.file("LPT1.PRN"));  // cannot be opened for writing
+    const RigRun run = run_screens(dir.path(), "{F1}T{Enter}");
+    const Screen* shown = run.find(" Printer error: ");
+    ASSERT_NE(shown, nullptr);
+    const std::string error = shown->text(24, 1, 80);
+    EXPECT_EQ(error.substr(0, 27), " Printer error: cannot open") << error;
+    EXPECT_EQ(error.find("T to test printer"), std::string::npos) << error;
+    EXPECT_EQ(run.last().text(24, 1, 80), std::string(60, ' ') + "T to test printer" + std::string(3, ' '));
+    EXPECT_EQ(run.last().text(25, 2, 69), "Push F1 if OK  - or use TAB & SHIFT TAB to move to field to change   ");
+}
+
 TEST(OptionsScreens, F1OnScreenTwoWritesTheEditedSettingsAndKeepsTheRest) {
     ScratchDir dir;
     const std::string before = options_file_bytes(distinctive_settings(), "C:\\OLD\\");
@@ -219,6 +237,23 @@ TEST(OptionsScreens, F1OnScreenTwoWritesTheEditedSettingsAndKeepsTheRest) {
     std::string expected = before;
     expected.replace(594, 22, "Othr1=Baptism" + std::string(7, ' ') + "\r\n");
     expected.replace(792, 66, "PathF=C:\\NEW\\" + std::string(35 + 16, ' ') + "\r\n");
+    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), expected);
+}
+
+// Labels stored with 10 or 11 characters go back as stored when their 9 characters are not
+// changed; an edited one is its 9 characters and two blanks.
+TEST(OptionsScreens, LongStoredLabelsSurviveUnlessEdited) {
+    ScratchDir dir;
+    const std::string before = options_with_long_labels();
+    write_file(dir.file("FOPTIONS.DT4"), before);
+    RigRun run = run_screens(dir.path(), "{F1}{F1}S{Enter}");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), before);
+
+    run = run_screens(dir.path(), "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Esc}Buried at{F1}{F1}S{Enter}");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    std::string expected = before;
+    expected.replace(594 + 22, 22, "Othr2=Buried at     \r\n");
     EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), expected);
 }
 

@@ -134,6 +134,61 @@ TEST(KeyDecoder, SequenceFedInPiecesDecodesOnce) {
     EXPECT_FALSE(decoder.pending());
 }
 
+// Esc, then a key gap_ms later, as the terminal's reader feeds them: the silence before the
+// second byte is passed to elapse(), in the window the blocking read asked for.
+std::vector<Key> esc_then(char second, int gap_ms, const char* escdelay, EscWindow window) {
+    KeyDecoder decoder(escape_timing(escdelay));
+    decoder.feed(0x1b);
+    decoder.elapse(gap_ms, window);
+    decoder.feed(static_cast<unsigned char>(second));
+    decoder.elapse(100000, window);
+    std::vector<Key> keys;
+    while (decoder.has_key()) keys.push_back(decoder.take());
+    return keys;
+}
+
+TEST(KeyDecoder, EscThenADigitAtHumanSpeedIsAFunctionKeyOnlyInTheHumanWindow) {
+    const std::vector<Key> f9{ext(67)}, esc_9{kEsc, char_key('9')};
+    constexpr EscWindow kHuman = EscWindow::kHuman, kSequence = EscWindow::kSequence;
+    struct Timing {
+        const char* escdelay;  // null: ESCDELAY unset
+        EscWindow window;
+        int gap_ms;
+        std::vector<Key> keys;
+    };
+    const Timing cases[] = {
+        // Unset: half a second by hand in the one-character fields, 30 ms elsewhere.
+        {nullptr, kHuman, 10, f9},     {nullptr, kHuman, 200, f9},     {nullptr, kHuman, 600, esc_9},
+        {nullptr, kSequence, 10, f9},  {nullptr, kSequence, 200, esc_9}, {nullptr, kSequence, 600, esc_9},
+        // ESCDELAY=1000 widens the human window only.
+        {"1000", kHuman, 10, f9},      {"1000", kHuman, 200, f9},      {"1000", kHuman, 600, f9},
+        {"1000", kSequence, 10, f9},   {"1000", kSequence, 200, esc_9}, {"1000", kSequence, 600, esc_9},
+        // ESCDELAY=100 narrows it.
+        {"100", kHuman, 10, f9},       {"100", kHuman, 200, esc_9},    {"100", kHuman, 600, esc_9},
+        // ESCDELAY=5 is shorter than the sequence delay: no Esc waits longer than it.
+        {"5", kHuman, 10, esc_9},      {"5", kSequence, 10, esc_9},
+        // Not a number: the defaults.
+        {"soon", kHuman, 200, f9},     {"-3", kHuman, 600, esc_9},     {"", kSequence, 200, esc_9},
+    };
+    for (const Timing& c : cases)
+        EXPECT_EQ(describe(esc_then('9', c.gap_ms, c.escdelay, c.window)), describe(c.keys))
+            << "ESCDELAY=" << (c.escdelay ? c.escdelay : "(unset)") << " human=" << (c.window == kHuman)
+            << " gap " << c.gap_ms << " ms";
+}
+
+TEST(KeyDecoder, EscThenALetterOrAnotherKeyTypedByHand) {
+    EXPECT_EQ(describe(esc_then('x', 300, nullptr, EscWindow::kHuman)), describe({ext(45)}));  // Alt-X
+    EXPECT_EQ(describe(esc_then('0', 300, nullptr, EscWindow::kHuman)), describe({ext(68)}));  // F10
+    // Enter after Esc is Esc and Enter, at once: no window keeps it waiting.
+    EXPECT_EQ(describe(esc_then('\r', 300, nullptr, EscWindow::kHuman)), describe({kEsc, kEnter}));
+    // A begun sequence never gets the human window: ESC [ then a pause is dropped.
+    KeyDecoder decoder;
+    decoder.feed(0x1b);
+    decoder.feed('[');
+    EXPECT_EQ(decoder.delay_ms(EscWindow::kHuman), 30);
+    EXPECT_EQ(escape_timing("99999999").human_ms, 10000);
+}
+
 TEST(KeyDecoder, TimeoutWithNothingPendingDoesNothing) {
     EXPECT_EQ(describe(decode("\xff\xff" "a\xff")), describe({char_key('a')}));
 }

@@ -46,20 +46,20 @@ TEST(HeadlessBackend, PlainKeysGoOnlyToBlockingReads) {
     config.keys = parse_key_script("a{~2:Esc}b");
     HeadlessBackend b(std::move(config));
     EXPECT_FALSE(b.poll_key().has_value());   // plain 'a' at the head
-    EXPECT_EQ(b.read_key(), char_key('a'));
+    EXPECT_EQ(b.read_key(EscWindow::kSequence), char_key('a'));
     EXPECT_FALSE(b.wait_ms(3000));            // timed waits take no keys
     EXPECT_FALSE(b.poll_key().has_value());   // first poll passes empty
     EXPECT_EQ(b.poll_key(), kEsc);            // the second takes it
     EXPECT_FALSE(b.poll_key().has_value());
-    EXPECT_EQ(b.read_key(), char_key('b'));
-    EXPECT_THROW(b.read_key(), ScriptExhausted);
+    EXPECT_EQ(b.read_key(EscWindow::kSequence), char_key('b'));
+    EXPECT_THROW(b.read_key(EscWindow::kSequence), ScriptExhausted);
 }
 
 TEST(HeadlessBackend, TildeKeyAlsoGoesToAnEarlierBlockingRead) {
     HeadlessConfig config;
     config.keys = parse_key_script("{~5:Esc}");
     HeadlessBackend b(std::move(config));
-    EXPECT_EQ(b.read_key(), kEsc);
+    EXPECT_EQ(b.read_key(EscWindow::kSequence), kEsc);
 }
 
 TEST(HeadlessBackend, EndlessPollingWithNoKeysLeftStops) {

@@ -1,8 +1,7 @@
 // The real velmorap on the terminal back-end, driven in a detached tmux pane: keys go in with
 // send-keys, the pane is read with capture-pane, polled until the expected text shows or a
-// deadline passes. A small shell script in the pane runs the program (with the settings of
-// env.sh when a test writes one) and then shows the terminal's mode, so the restore after
-// the end can be checked.
+// deadline passes. A small shell script in the pane runs the program and then shows the
+// terminal's mode, so the restore after the end can be checked.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,22 +50,23 @@ bool tmux_missing() { return std::system("command -v tmux >/dev/null 2>&1") != 0
 // One tmux server on its own socket, one pane running velmorap through a script.
 class TmuxPane {
 public:
-    explicit TmuxPane(const ScratchDir& dir) {
+    // args: the program's arguments, already quoted for sh; env: NAME=value words for it.
+    explicit TmuxPane(const ScratchDir& dir, const std::string& size = "-x 100 -y 30", const std::string& args = "",
+                      const std::string& env = "") {
         // The server's socket lives in the scratch directory and goes with it.
         socket_ = dir.file("tmux.socket");
         write_file(dir.file("tmux.conf"), "set -g remain-on-exit on\nset -g history-limit 2000\n");
         write_file(dir.file("run.sh"),
                    "#!/bin/sh\n"
                    "cd " + shell_quoted(dir.path()) + "\n"
-                   "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8\n"
-                   "[ -f env.sh ] && . ./env.sh\n"
+                   "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + env + "\n"
                    "trap 'echo interrupted' INT\n"
-                   "sh -c 'echo $$ > velmorap.pid; exec \"$0\"' " + shell_quoted(VELMORA_PRINT_PATH) + "\n"
+                   "sh -c 'echo $$ > velmorap.pid; exec \"$0\" \"$@\"' " + shell_quoted(VELMORA_PRINT_PATH) + " " + args + "\n"
                    "echo \"velmorap-status=$?\"\n"
                    "stty -a\n"
                    "echo shell-is-back\n");
         ::unsetenv("TMUX");
-        tmux("-f " + shell_quoted(dir.file("tmux.conf")) + " new-session -d -x 100 -y 30 sh " + shell_quoted(dir.file("run.sh")));
+        tmux("-f " + shell_quoted(dir.file("tmux.conf")) + " new-session -d " + size + " sh " + shell_quoted(dir.file("run.sh")));
     }
     ~TmuxPane() { tmux("kill-server"); }
 
@@ -144,8 +144,8 @@ protected:
         write_default_options(dir_.path());
     }
     // Starts the pane and goes from the title to the main menu.
-    void start_at_menu() {
-        pane_ = std::make_unique<TmuxPane>(dir_);
+    void start_at_menu(const std::string& env = "") {
+        pane_ = std::make_unique<TmuxPane>(dir_, "-x 100 -y 30", "", env);
         pane_->wait_for("Push enter to start");
         pane_->send("Enter");
         pane_->wait_for("Choose a letter");
@@ -166,6 +166,55 @@ TEST_F(TerminalProgram, TitleThenMenuAndF9ChangesTheOutputDevice) {
     // Esc and a digit within the escape delay stand for a function key: Esc 9 is F9.
     pane_->send("Escape 9");
     pane_->wait_for("DISK with codes");
+}
+
+// Esc and 9 typed by hand, a quarter of a second apart, at the menu letter: F9. The gap is
+// the input under test (a person's typing speed), not a wait for a result.
+TEST_F(TerminalProgram, EscThenNineTypedByHandCyclesTheOutputDevice) {
+    start_at_menu();
+    pane_->send("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    pane_->send("9");
+    const std::string after = pane_->wait_for("SCREEN");
+    EXPECT_EQ(after.find("Choose a letter: 9"), std::string::npos) << after;
+}
+
+// ESCDELAY=100 shortens that window: the same typing is Esc (clearing the field) and a 9.
+TEST_F(TerminalProgram, EscDelayShortensTheWindowForEscTypedByHand) {
+    pane_ = std::make_unique<TmuxPane>(dir_, "-x 100 -y 30", "", "ESCDELAY=100");
+    pane_->wait_for("Push enter to start");
+    pane_->send("Enter");
+    pane_->wait_for("Choose a letter");
+    pane_->send("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    pane_->send("9");
+    const std::string after = pane_->wait_for("Choose a letter: 9");
+    EXPECT_NE(pane_->line_with("0 marriages").find("PRINTER"), std::string::npos) << after;
+}
+
+// The usual 80 x 24 terminal is one row short: the message says so on one row.
+TEST_F(TerminalProgram, TooSmallMessageFitsOneRowOfAnEightyColumnTerminal) {
+    pane_ = std::make_unique<TmuxPane>(dir_, "-x 80 -y 24");
+    const std::string shown = pane_->wait_for("Please enlarge it.");
+    EXPECT_EQ(pane_->line_with("Please enlarge it."),
+              "Velmora needs at least 80 x 25; this terminal is 80x24. Please enlarge it.")
+        << shown;
+}
+
+// -C: the program works in the directory given, as if started there.
+TEST_F(TerminalProgram, DashCWorksInTheDirectoryGiven) {
+    ::unlink(dir_.file("FOPTIONS.DT4").c_str());
+    ::mkdir(dir_.file("kin").c_str(), 0755);
+    write_default_options(dir_.file("kin"));
+    pane_ = std::make_unique<TmuxPane>(dir_, "-x 100 -y 30", "-C kin");
+    pane_->wait_for("Push enter to start");
+    pane_->send("Enter");
+    pane_->wait_for("Choose a letter");
+    pane_->send("S Enter");
+    pane_->wait_for("velmorap-status=0", true);
+    EXPECT_TRUE(exists(dir_.file("kin/ALTKEYS.DT4"))) << "the data path of kin/FOPTIONS.DT4 is kin itself";
+    EXPECT_FALSE(exists(dir_.file("ALTKEYS.DT4")));
+    EXPECT_FALSE(exists(dir_.file("FOPTIONS.DT4")));
 }
 
 TEST_F(TerminalProgram, AltLetterTypesItsStoredTextAndStopEndsTheProgram) {
@@ -231,8 +280,7 @@ TEST_F(TerminalProgram, PrinterMappedToPdfRendersTheSheetWhenThePortCloses) {
     const int wife = family.person({.name = "Eve Jones", .sex = 'F'});
     family.marriage(husband, wife);
     family.write(dir_.path());
-    write_file(dir_.file("env.sh"), "export VELMORA_LPT1=pdf:printout.pdf\n");
-    start_at_menu();
+    start_at_menu("VELMORA_LPT1=pdf:printout.pdf");
     pane_->send("G Enter");
     pane_->wait_for("FORM FEED");
     pane_->send("Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter");

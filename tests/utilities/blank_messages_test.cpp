@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "common/data/data_files.h"
 #include "common/options/options.h"
 #include "common/platform/dos_files.h"
+#include "common/platform/key_script.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/rig.h"
 #include "tools/make_demo/family_builder.h"
@@ -143,6 +146,53 @@ TEST(DeleteBlankMessages, ReadOnlyPersonFileIsLeftAsItWasWithAMessage) {
     EXPECT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), before);
     EXPECT_NE(run.find("Can not write person 1"), nullptr);
+}
+
+// The headless back-end with timed waits that are recorded, and a key pressed during the
+// wait numbered key_at (0: never).
+class RecordedWaits : public HeadlessBackend {
+public:
+    RecordedWaits(const std::string& keys, int key_at) : HeadlessBackend(config(keys)), key_at_(key_at) {}
+    bool wait_ms(int ms) override {
+        waits.push_back(ms);
+        return static_cast<int>(waits.size()) == key_at_;
+    }
+    std::vector<int> waits;
+
+private:
+    static HeadlessConfig config(const std::string& keys) {
+        HeadlessConfig c;
+        c.keys = parse_key_script(keys);
+        return c;
+    }
+    int key_at_;
+};
+
+// Each finding waits 1 second (a blank line) or 3 (a bad number); a key press ends the wait
+// and the waits of the rest of the pass, which repairs the same.
+TEST(DeleteBlankMessages, AKeyPressHurriesTheRestOfThePass) {
+    // Ann 1 blank; Bob 7; Cal 1; Dee two bad numbers, its blank, the two again; Fay 1.
+    const std::vector<int> all_waits = {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                                        3000, 3000, 1000, 3000, 3000, 1000};
+    for (int key_at : {0, 1, 10}) {
+        ScratchDir dir;
+        write_default_options(dir.path());
+        repair_fixture().write(dir.path());
+        const std::string before = read_file(dir.file("FAMLFILE.DT4"));
+        {
+            HeadlessSession session("{Enter}");
+            RecordedWaits waits("{Enter}", key_at);
+            install_backend(&waits);
+            options.data_path = dir.path() + "/";
+            open_data_files();
+            delete_blank_messages();
+            close_data_files();
+            const std::vector<int> expected =
+                key_at == 0 ? all_waits : std::vector<int>(all_waits.begin(), all_waits.begin() + key_at);
+            EXPECT_EQ(waits.waits, expected) << "key at wait " << key_at;
+        }
+        EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), repaired(before)) << "key at wait " << key_at;
+    }
 }
 
 // In-process runs, where the file services can be told to fail a write.

@@ -125,6 +125,41 @@ TEST(RestoreOptionsCopy, ListsCopiesAndMakesTheChosenOneCurrent) {
     EXPECT_EQ(menu.attr(6, 37), 0x13);
 }
 
+// A read-only options file is never replaced: R onto FOPTIONS.DT4 and V onto a saved copy
+// refuse in the words of P and O, and the file keeps its bytes and its mode.
+TEST(OptionCopies, ReadOnlyTargetsAreRefusedLikePresetsAndOptions) {
+    struct Case {
+        const char* name;
+        const char* target;
+        const char* keys;
+        int row;
+    };
+    const Case cases[] = {
+        {"R", "FOPTIONS.DT4", "{Enter}R{Enter}abc{Enter}Y{Enter}S{Enter}", 21},
+        {"V", "FOPTIONS.ABC", "{Enter}V{Enter}abc{Enter}S{Enter}", 4},
+        {"P", "FOPTIONS.DT4", "{Enter}P{Enter}E{Enter}S{Enter}", 23},
+        {"O", "FOPTIONS.DT4", "{Enter}O{Enter}{F1}{F1}S{Enter}", 25},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        write_file(dir.file("FOPTIONS.DT4"), current_options());
+        write_file(dir.file("FOPTIONS.ABC"), saved_options());
+        const std::string before = read_file(dir.file(c.target));
+        ::chmod(dir.file(c.target).c_str(), 0444);
+        const RigRun run = run_rig("utilities", dir.path(), c.keys);
+        EXPECT_EQ(run.status, 0) << c.name << run.stderr_text;
+        const std::string message = std::string(" The options file ") + c.target + " is read-only";
+        const Screen* refused = run.find(message);
+        ASSERT_NE(refused, nullptr) << c.name;
+        EXPECT_EQ(refused->text(c.row, 1, static_cast<int>(message.size())), message) << c.name;
+        EXPECT_EQ(read_file(dir.file(c.target)), before) << c.name;
+        struct stat info {};
+        ASSERT_EQ(::stat(dir.file(c.target).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0444u) << c.name;
+        EXPECT_EQ(option_files(dir.path()), (std::set<std::string>{"FOPTIONS.ABC", "FOPTIONS.DT4"})) << c.name;
+    }
+}
+
 TEST(RestoreOptionsCopy, QuestionIsAskedAgainUntilYOrN) {
     ScratchDir dir;
     write_file(dir.file("FOPTIONS.DT4"), current_options());

@@ -83,6 +83,20 @@ TEST(PrinterPresets, EachLetterWritesItsCodesAndKeepsEverythingElse) {
     }
 }
 
+TEST(PrinterPresets, KeepLabelsStoredWithTenOrElevenCharacters) {
+    ScratchDir dir;
+    const std::string before = options_with_long_labels();
+    write_file(dir.file("FOPTIONS.DT4"), before);
+    const RigRun run = run_rig("utilities", dir.path(), "{Enter}P{Enter}E{Enter}S{Enter}");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    const std::string after = read_file(dir.file("FOPTIONS.DT4"));
+    ASSERT_EQ(after.size(), 1122u);
+    EXPECT_EQ(after.substr(0, 55), before.substr(0, 55)) << "colours, date and clock";
+    EXPECT_EQ(after.substr(33 * 11, 594 - 33 * 11), before.substr(33 * 11, 594 - 33 * 11)) << "switches";
+    EXPECT_EQ(after.substr(594), before.substr(594)) << "labels, path and strings";
+    EXPECT_EQ(after.substr(594 + 22 * 5, 22), "OthrM=Separated:    \r\n");
+}
+
 TEST(PrinterPresets, ScreenListsThePrinters) {
     ScratchDir dir;
     write_default_options(dir.path());

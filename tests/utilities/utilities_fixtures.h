@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/options/options.h"
+#include "common/text/text_format.h"
 #include "tests/support/rig.h"
 
 namespace velmora::test {
@@ -31,6 +32,15 @@ inline OptionSettings distinctive_settings() {
     s.field_labels = {"Christen:", "Interred:", "    Misc:", "  Number:", "Profession:", " Divorce:"};
     s.printer_strings = {"27 64" + std::string(37, ' '), "18" + std::string(40, ' '), std::string(42, ' ')};
     return s;
+}
+
+// An options file whose labels another program stored with 10 and 11 characters (the
+// programs use 9 of labels 1-4 and the married label).
+inline std::string options_with_long_labels() {
+    std::string bytes = options_file_bytes(distinctive_settings(), "C:\\FAMILY\\");
+    const char* const labels[6] = {"Christened:", "Interred at", "    Misc:  ", "Number:  10", "Profession:", "Separated:"};
+    for (int i = 0; i < 6; ++i) bytes.replace(static_cast<std::size_t>(594 + i * 22 + 6), 11, fit_width(labels[i], 11));
+    return bytes;
 }
 
 }  // namespace velmora::test

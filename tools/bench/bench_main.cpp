@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/options/options.h"
+#include "common/platform/command_line.h"
 #include "common/platform/control.h"
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
@@ -77,7 +78,17 @@ double run_once(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const velmora::CommandSpec spec{
+        .name = "velmora-bench",
+        .operands = "[RUNS]",
+        .summary = "Times the print program printing the group sheets of a generated family of\n"
+                   "32767 persons to a disk file, RUNS times (5 by default).",
+        .max_operands = 1,
+    };
+    velmora::CommandArgs args;
+    if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;
+    const int runs = args.operands.empty() ? 5 : std::atoi(args.operands[0].c_str());
+    if (runs < 1) return velmora::usage_error(spec, "RUNS is a number of at least 1");
     const std::string dir = std::filesystem::temp_directory_path().string() + "/velmora-bench-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     build_family(dir);

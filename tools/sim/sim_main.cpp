@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/platform/clock.h"
+#include "common/platform/command_line.h"
 #include "common/platform/control.h"
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
@@ -27,14 +28,24 @@
 
 namespace {
 
-int usage(const char* why) {
-    std::fprintf(stderr,
-                 "velmora-sim: %s\n"
-                 "usage: velmora-sim print|utilities [--dir DIR] [--keys SCRIPT | --keys-file FILE]\n"
-                 "                   [--date MM-DD-YYYY] [--mono] [--screens FILE] [--attrs FILE]\n",
-                 why);
-    return 1;
-}
+const velmora::CommandSpec kSpec{
+    .name = "velmora-sim",
+    .operands = "print|utilities",
+    .summary = "Runs the print or the utilities program headless: keys from a script, waits that\n"
+               "take no time, a fixed date, the printer ports as files, the screens to a file.",
+    .options = {{"--dir", "DIR", "the run's directory (LPT1.PRN and LPT2.PRN go there)"},
+                {"--keys", "SCRIPT", "the keys to type, e.g. '{Enter}G{Enter}'"},
+                {"--keys-file", "FILE", "the keys from a file (line ends ignored)"},
+                {"--date", "MM-DD-YYYY", "the DOS date"},
+                {"--mono", "", "a monochrome display"},
+                {"--screens", "FILE", "the screen at every key read, wait, clear and at the end"},
+                {"--attrs", "FILE", "the same with each cell's attribute byte"}},
+    .min_operands = 1,
+    .max_operands = 1,
+    .usage_status = 1,
+};
+
+int usage(const std::string& why) { return velmora::usage_error(kSpec, why); }
 
 bool valid_date(const std::string& d) {
     if (d.size() != 10 || d[2] != '-' || d[5] != '-') return false;
@@ -68,39 +79,26 @@ void catch_crashes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage("which program: print or utilities");
-    const std::string program = argv[1];
+    velmora::CommandArgs args;
+    if (const auto status = velmora::parse_command_line(kSpec, argc, argv, args)) return *status;
+    const std::string program = args.operands[0];
     if (program != "print" && program != "utilities") return usage("the program is print or utilities");
 
     std::string dir = ".", script, date = velmora::system_dos_date();
     velmora::HeadlessConfig config;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) return nullptr;
-            (void)name;
-            return argv[++i];
-        };
-        if (arg == "--mono") {
-            config.monochrome = true;
-        } else if (arg == "--dir" || arg == "--keys" || arg == "--keys-file" || arg == "--date" ||
-                   arg == "--screens" || arg == "--attrs") {
-            const char* v = value(arg.c_str());
-            if (!v) return usage(("missing value after " + arg).c_str());
-            if (arg == "--dir") dir = v;
-            else if (arg == "--keys") script = v;
-            else if (arg == "--date") date = v;
-            else if (arg == "--screens") config.screens_file = absolute(v);
-            else if (arg == "--attrs") config.attrs_file = absolute(v);
-            else {
-                std::ifstream in(v, std::ios::binary);
-                if (!in) return usage(("cannot read keys file " + std::string(v)).c_str());
-                std::ostringstream text;
-                text << in.rdbuf();
-                script = text.str();
-            }
-        } else {
-            return usage(("unknown argument " + arg).c_str());
+    for (const auto& [arg, v] : args.options) {
+        if (arg == "--mono") config.monochrome = true;
+        else if (arg == "--dir") dir = v;
+        else if (arg == "--keys") script = v;
+        else if (arg == "--date") date = v;
+        else if (arg == "--screens") config.screens_file = absolute(v);
+        else if (arg == "--attrs") config.attrs_file = absolute(v);
+        else if (arg == "--keys-file") {
+            std::ifstream in(v, std::ios::binary);
+            if (!in) return usage("cannot read keys file " + v);
+            std::ostringstream text;
+            text << in.rdbuf();
+            script = text.str();
         }
     }
     if (!valid_date(date)) return usage("the date is MM-DD-YYYY");
@@ -109,7 +107,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return usage(e.what());
     }
-    if (::chdir(dir.c_str()) != 0) return usage(("cannot enter directory " + dir).c_str());
+    if (::chdir(dir.c_str()) != 0) return usage("cannot enter directory " + dir);
     config.date = date;
 
     catch_crashes();

@@ -4,6 +4,8 @@
 // (SS3, linux console, rxvt), then parsed as CSI parameters and a final byte and looked up.
 #include "common/platform/terminal/key_decoder.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -163,7 +165,30 @@ std::string canonical(const std::string& sequence) {
     return sequence;
 }
 
+constexpr int kLongestEscDelayMs = 10000;  // beyond this an ESCDELAY is a mistake, not a wish
+
 }  // namespace
+
+EscapeTiming escape_timing(const char* escdelay) {
+    EscapeTiming timing;
+    if (escdelay == nullptr || *escdelay == '\0') return timing;
+    char* end = nullptr;
+    const long ms = std::strtol(escdelay, &end, 10);
+    if (*end != '\0' || ms < 0) return timing;
+    timing.human_ms = static_cast<int>(std::min<long>(ms, kLongestEscDelayMs));
+    timing.sequence_ms = std::min(timing.sequence_ms, timing.human_ms);
+    return timing;
+}
+
+int KeyDecoder::delay_ms(EscWindow window) const {
+    if (buffer_.empty()) return -1;
+    const bool lone_esc = utf8_length_ == 0 && buffer_.size() == 1;
+    return lone_esc && window == EscWindow::kHuman ? timing_.human_ms : timing_.sequence_ms;
+}
+
+void KeyDecoder::elapse(int quiet_ms, EscWindow window) {
+    if (pending() && quiet_ms >= delay_ms(window)) timeout();
+}
 
 void KeyDecoder::feed(unsigned char byte) {
     if (buffer_.empty()) feed_first(byte);

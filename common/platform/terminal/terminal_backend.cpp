@@ -98,7 +98,7 @@ public:
     TerminalBackend();
     ~TerminalBackend() override { shut_down(); }
 
-    Key read_key() override;
+    Key read_key(EscWindow window) override;
     std::optional<Key> poll_key() override;
     bool wait_ms(int ms) override;
     void present() override { present_grid(); }
@@ -129,7 +129,7 @@ private:
     bool small_shown_ = false;  // the too-small message is up
     int beeps_shown_ = 0;
     std::chrono::steady_clock::time_point last_present_{};
-    KeyReader keys_{STDIN_FILENO};
+    KeyReader keys_{STDIN_FILENO, escape_timing(std::getenv("ESCDELAY"))};
 };
 
 TerminalBackend* active_terminal = nullptr;
@@ -234,9 +234,9 @@ void TerminalBackend::draw_cell(int row, int col, const Cell& cell) {
 
 void TerminalBackend::show_too_small() {
     erase();
-    const std::string message = "Velmora needs a terminal of at least 80 x 25; this one is " + std::to_string(COLS) +
-                                "x" + std::to_string(LINES) + ". Please enlarge it.";
-    // Word-wrapped into the width there is.
+    // One row of 80 (the usual 80 x 24 terminal included); word-wrapped when narrower.
+    const std::string message = "Velmora needs at least 80 x 25; this terminal is " + std::to_string(COLS) + "x" +
+                                std::to_string(LINES) + ". Please enlarge it.";
     int row = 0;
     std::size_t at = 0;
     const std::size_t width = COLS > 0 ? static_cast<std::size_t>(COLS) : 1;
@@ -302,10 +302,10 @@ void TerminalBackend::on_resize() {
     present_grid();
 }
 
-Key TerminalBackend::read_key() {
+Key TerminalBackend::read_key(EscWindow window) {
     for (;;) {
         present_grid();
-        const std::optional<Key> key = keys_.next_key(-1, [this] { on_resize(); });
+        const std::optional<Key> key = keys_.next_key(-1, window, [this] { on_resize(); });
         // Keys typed while the grid cannot be seen are dropped.
         if (key && !too_small()) return *key;
     }
@@ -313,12 +313,12 @@ Key TerminalBackend::read_key() {
 
 std::optional<Key> TerminalBackend::poll_key() {
     if (std::chrono::steady_clock::now() - last_present_ >= std::chrono::milliseconds(kPollPresentMs)) present_grid();
-    return keys_.next_key(0, [this] { on_resize(); });
+    return keys_.next_key(0, EscWindow::kSequence, [this] { on_resize(); });
 }
 
 bool TerminalBackend::wait_ms(int ms) {
     present_grid();
-    return keys_.next_key(ms, [this] { on_resize(); }).has_value();
+    return keys_.next_key(ms, EscWindow::kSequence, [this] { on_resize(); }).has_value();
 }
 
 std::string TerminalBackend::dos_date() { return system_dos_date(); }

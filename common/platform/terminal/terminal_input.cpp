@@ -154,7 +154,7 @@ bool KeyReader::read_bytes(int wait_ms) {
     return false;
 }
 
-std::optional<Key> KeyReader::next_key(int timeout_ms, const std::function<void()>& on_resize_cb) {
+std::optional<Key> KeyReader::next_key(int timeout_ms, EscWindow window, const std::function<void()>& on_resize_cb) {
     const auto start = std::chrono::steady_clock::now();
     bool tried = false;
     for (;;) {
@@ -166,15 +166,16 @@ std::optional<Key> KeyReader::next_key(int timeout_ms, const std::function<void(
         if (decoder_.has_key()) return decoder_.take();
         int wait = timeout_ms < 0 ? -1 : std::max(0, timeout_ms - elapsed_ms(start));
         if (decoder_.pending()) {
-            const int escape_left = kEscapeDelayMs - elapsed_ms(last_byte_);
+            const int quiet = elapsed_ms(last_byte_);
+            const int escape_left = decoder_.delay_ms(window) - quiet;
             if (escape_left <= 0) {
-                decoder_.timeout();
+                decoder_.elapse(quiet, window);
                 continue;
             }
             // Every read settles a begun sequence before it returns, a poll too: an Esc typed
             // right after Enter must reach the ESC check between persons, not wait there for
             // the next key read (a "Push Enter" that discards it). It costs a poll at most the
-            // escape delay, once.
+            // short sequence delay, once: polls ask for EscWindow::kSequence.
             wait = wait <= 0 ? escape_left : std::min(wait, escape_left);
         }
         if (wait == 0 && tried) return std::nullopt;

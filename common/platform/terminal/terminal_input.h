@@ -15,8 +15,9 @@
 
 namespace velmora {
 
-// How long a lone ESC waits for the rest of a sequence.
-constexpr int kEscapeDelayMs = 30;
+// How long a lone ESC waits for the rest of a terminal's sequence (ncurses' own delay; the
+// key decoder's timing is the one that counts).
+constexpr int kEscapeDelayMs = EscapeTiming{}.sequence_ms;
 
 // Installs the handlers. shell_mode is put back by the crash handlers, which cannot run
 // ncurses; they also write a reset of the terminal's attributes and cursor.
@@ -32,10 +33,11 @@ void reraise_quit_signal(int signal_number);
 
 class KeyReader {
 public:
-    explicit KeyReader(int tty_fd) : fd_(tty_fd) {}
-    // The next key, waiting up to timeout_ms (-1: without limit, 0: only what is there).
-    // on_resize runs when the terminal changed size. A quit signal throws ProgramEnd.
-    std::optional<Key> next_key(int timeout_ms, const std::function<void()>& on_resize);
+    KeyReader(int tty_fd, EscapeTiming timing) : fd_(tty_fd), decoder_(timing) {}
+    // The next key, waiting up to timeout_ms (-1: without limit, 0: only what is there); a
+    // lone Esc is decided after the window's delay. on_resize runs when the terminal changed
+    // size. A quit signal throws ProgramEnd.
+    std::optional<Key> next_key(int timeout_ms, EscWindow window, const std::function<void()>& on_resize);
 
 private:
     // Reads what is waiting, up to wait_ms for the first byte. False when nothing came.

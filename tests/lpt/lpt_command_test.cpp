@@ -3,6 +3,7 @@
 // ancestor chart in both code sets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/lpt/lpt_test_support.h"
@@ -74,6 +75,29 @@ TEST(LptEndToEnd, GroupSheetOfTheSampleFamilyFromTheRigToPdf) {
     EXPECT_NE(text.find("Husband: Ezekiel Brindlecombe"), std::string::npos) << text;
     EXPECT_NE(text.find("(Family of Ezekiel Brindlecombe - Continued)"), std::string::npos) << text;
     EXPECT_TRUE(exists(dir.file("png/LPT1-001.png")));
+}
+
+// The 132-column chart of the sample family's Pauline (person 38): compressed by the default
+// codes it fits letter paper; after the Brother preset, which has no compressed codes, it
+// takes the wide carriage.
+TEST(LptEndToEnd, AncestorChartOfTheSampleFamilyFromTheRigToPdf) {
+    ScratchDir dir;
+    ASSERT_EQ(write_demo_directory(dir.path()), "");
+    const std::string chart_keys = "{Enter}A{Enter}A{Enter}{Enter}38{Enter}S{Enter}";
+    ASSERT_EQ(run_rig("print", dir.path(), chart_keys).status, 0);
+    ASSERT_EQ(lpt("LPT1.PRN -o compressed.pdf 2>/dev/null", nullptr, dir.path()), 0);
+    ASSERT_EQ(run_rig("utilities", dir.path(), "{Enter}P{Enter}B{Enter}S{Enter}").status, 0);
+    std::filesystem::remove(dir.file("LPT1.PRN"));
+    ASSERT_EQ(run_rig("print", dir.path(), chart_keys).status, 0);
+    ASSERT_EQ(lpt("LPT1.PRN -o plain.pdf 2>/dev/null", nullptr, dir.path()), 0);
+    EXPECT_EQ(pdf_page_sizes(dir.file("compressed.pdf")), "612 x 792\n");
+    EXPECT_EQ(pdf_page_sizes(dir.file("plain.pdf")), "1071 x 792\n");
+    for (const char* pdf : {"compressed.pdf", "plain.pdf"}) {
+        const std::string text = pdf_text(dir.file(pdf), "-raw");
+        EXPECT_NE(text.find("Pauline Brindlecombe"), std::string::npos) << pdf << ":\n" << text;
+        EXPECT_NE(text.find("Harold Brindlecombe"), std::string::npos) << pdf << ":\n" << text;
+        EXPECT_EQ(text.find("_Harold"), std::string::npos) << pdf << ": the rule under the name is not text";
+    }
 }
 
 // Rows of the 132-column chart's shape: a name, CR, its template (underscores to column 130

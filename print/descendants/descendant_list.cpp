@@ -1,8 +1,165 @@
-// Placeholder until the report is built: back to the main menu.
+// The descendant list (menu letter D): the device, the starting person, the options
+// dialogue, then a depth-first walk through the listing level table that lists each person
+// before its children, down to level 20, and the end or interruption of the report.
+#include "print/descendants/descendant_list.h"
+
+#include "common/data/data_files.h"
+#include "common/options/field_editor.h"
+#include "common/options/options.h"
+#include "common/platform/console.h"
+#include "common/platform/control.h"
+#include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
+#include "print/shell/person_choice.h"
+#include "print/shell/report_output.h"
 
 namespace velmora {
 
-void run_descendant_list(bool) {}
+DescendantListState descendant_list;
+
+namespace {
+
+const std::string kFortyBlanks(40, ' ');
+constexpr int kLastListedLevel = 20;
+
+// No left margin; 54 lines a page on the printer and on disk with codes, none on disk
+// without codes; 57 on every printed device when the generation bar is off.
+ChannelLayout list_layout() {
+    ChannelLayout layout;
+    const bool no_bar = options.ShoGN == 0;
+    layout.printer_page_length = no_bar ? 57 : 54;
+    layout.screen_page_length = 17;
+    layout.disk_with_codes_page_length = no_bar ? 57 : 54;
+    layout.disk_without_codes_page_length = no_bar ? 57 : 30000;
+    layout.left_margin = false;
+    return layout;
+}
+
+void set_up_device(bool display_mode) {
+    descendant_list = DescendantListState{};
+    descendant_list.display_mode = display_mode;
+    if (display_mode) {
+        clear_screen();
+        open_report_output(list_layout());
+        print_at(1, 1, "Display decendents of: ");
+        return;
+    }
+    open_report_output(list_layout());
+    clear_screen();
+    print_at(1, 1, "Print decendents of: ");
+}
+
+int choose_starting_person() {
+    for (;;) {
+        print_at(1, 24, kFortyBlanks);
+        const PersonChoice choice = choose_person(ask_field(1, 24, kFortyBlanks));
+        if (choice.kind == PersonAnswer::Empty) throw ReturnToMenu{};
+        if (choice.kind == PersonAnswer::Chosen) return choice.number;
+    }
+}
+
+void take_starting_person(int number) {
+    const PersonRecord person = read_person(number);
+    print_at(1, 24, person.name() + " #" + number_text(number));
+    if (!person.has_marriage()) {
+        locate(2, 1);
+        print_text("This person has no children to print");
+        wait_seconds(4);
+        throw ReturnToMenu{};
+    }
+    descendant_list.starting_name = person.name();
+    descendant_list.listing.set_single(0, encode_record_code(number));
+    descendant_list.listing.fill_children(1, person);
+    descendant_list.relative = descendant_list.listing;
+}
+
+// A question at column 1 of its row, answered in a field holding the default.
+std::string ask(int row, const std::string& question, int col, const std::string& default_answer) {
+    print_at(row, 1, question);
+    return ask_field(row, col, default_answer);
+}
+
+bool is_letter(const std::string& answer, char letter) { return !answer.empty() && upper_char(answer[0]) == letter; }
+
+void ask_options() {
+    DescendantListState& s = descendant_list;
+    DescendantListOptions& o = s.options;
+    o.print_code_numbers_list = is_letter(ask(3, "Do you want each person's code number printed?", 50, "N"), 'Y');
+    const std::string label = fit_width(options.field_labels[kOthr4], 9);
+    o.print_extra_field = is_letter(ask(4, "Do you want the " + label + " field printed?", 45, "N"), 'Y');
+    o.blank_line_after_person = is_letter(ask(5, "Do you want a blank line after each person?", 45, "N"), 'Y');
+    if (!s.display_mode) {
+        const int length = integer_value(ask(6, "What is maximum length of a printed line? ", 45, "132"));
+        o.max_line_length = length < 80 ? 132 : length;
+        if (o.max_line_length >= 120) s.message_indent = std::string(30, ' ');
+    }
+    const std::string messages = ask(7, "Print which message lines?  (A=ALL  N=NONE  *=ONLY *)", 55, "N");
+    if (is_letter(messages, 'Y') || is_letter(messages, 'A')) o.message_line_mode = MessageLineMode::All;
+    else if (!messages.empty() && messages[0] == '*') o.message_line_mode = MessageLineMode::StarredOnly;
+    if (!s.display_mode) o.date_on_each_page = !is_letter(ask(8, "Do you want today's date on each page?", 40, "Y"), 'N');
+    o.compute_relationships = is_letter(ask(9, "Do you want relationships computed and printed?", 49, "N"), 'Y');
+    if (o.compute_relationships) choose_related_person();
+    if (is_letter(ask(17, "Are the above OK?", 20, "Y"), 'N')) throw ReturnToMenu{};
+}
+
+void start_output() {
+    if (descendant_list.display_mode) {
+        set_colour(options.DataF, options.FormB);
+        clear_screen();
+    } else if (output.output_device == 'P') {
+        print_line();
+        print_text("Set paper to top of form, then push <enter> ");
+        line_input();
+    }
+    start_page();
+}
+
+// Pre-order: each person, then all descendants of its first child before its second child.
+// A person who is their own ancestor (damaged data) is not listed again.
+void walk_descendants(const PersonRecord& starting_person) {
+    LevelTable& table = descendant_list.listing;
+    const std::string interrupted = output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f";
+    list_person(starting_person, 0);
+    PersonRecord person;  // a copy: listing reads the spouses into the person buffer
+    int level = 1;
+    for (;;) {
+        const RecordCode code = table.advance(level);
+        if (code.blank()) {
+            if (--level == 0) return;
+            continue;
+        }
+        if (table.on_line_above(level, code)) continue;
+        person = read_person(decode_record_code(code));
+        table.fill_children(level + 1, person);
+        list_person(person, level);
+        check_escape(interrupted);
+        if (level + 1 > kLastListedLevel) {
+            write_too_many_levels();
+            continue;
+        }
+        ++level;
+    }
+}
+
+void end_report() {
+    if (descendant_list.display_mode) {
+        print_at(24, 59, "ENTER=more S=Stop ");
+        ask_field(24, 77, " ");
+    }
+    out("\f\r\n");
+}
+
+}  // namespace
+
+void run_descendant_list(bool display_mode) {
+    set_up_device(display_mode);
+    const int number = choose_starting_person();
+    take_starting_person(number);
+    ask_options();
+    start_output();
+    const PersonRecord starting_person = read_person(number);
+    walk_descendants(starting_person);
+    end_report();
+}
 
 }  // namespace velmora

@@ -151,11 +151,11 @@ void send_compress_codes() { send_code_set(options.Comp); }
 void send_bold_on_codes() { send_code_set(options.Bold); }
 void send_bold_off_codes() { send_code_set(options.Boff); }
 
-void paper_pause() {
+void paper_pause(std::string_view prompt) {
     const int row = cursor_row(), col = cursor_col();
-    print_at(23, 40, "Insert next page and push Enter ");
+    print_at(23, 40, prompt);
     wait_for_enter();
-    print_at(23, 40, std::string(32, ' '));
+    print_at(23, 40, std::string(prompt.size(), ' '));
     locate(row, col);
 }
 
@@ -220,6 +220,12 @@ void include_text_file(const std::string& message_text, IncludeStyle style) {
 
 void check_escape() {
     if (esc_pressed()) printout_interrupted();
+}
+
+void check_escape(std::string_view printer_note) {
+    if (!esc_pressed()) return;
+    if (output.output_device == 'P') out(printer_note);
+    throw ReturnToMenu{};
 }
 
 }  // namespace velmora

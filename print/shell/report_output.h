@@ -75,7 +75,8 @@ void send_bold_off_codes();
 
 void page_end();
 void report_end();
-void paper_pause();
+// Shows the prompt at row 23, column 40 and waits for Enter; the cursor stays where it was.
+void paper_pause(std::string_view prompt = "Insert next page and push Enter ");
 
 enum class IncludeStyle { Compressed, Plain };
 // Prints the text file named by characters 3-32 of a "$$" message line.
@@ -83,5 +84,8 @@ void include_text_file(const std::string& message_text, IncludeStyle style);
 
 // Polls the keyboard; ESC interrupts the printout (back to the main menu).
 void check_escape();
+// The same for a report with its own interruption note: ESC writes printer_note when the
+// report goes to the printer, then returns to the main menu.
+void check_escape(std::string_view printer_note);
 
 }  // namespace velmora

@@ -1,0 +1,386 @@
+// What the descendant list writes: page headings and breaks with the generation bar, and for
+// each listed person the indented name line with code number, extra field and dates, the
+// marriages with spouses (wrapped at the line length, later marriages on continuation
+// lines), the relationship line and the message lines.
+#include <string>
+
+#include "common/data/data_files.h"
+#include "common/options/field_editor.h"
+#include "common/options/options.h"
+#include "common/platform/backend.h"
+#include "common/platform/console.h"
+#include "common/platform/control.h"
+#include "common/platform/dos_files.h"
+#include "common/text/text_format.h"
+#include "print/descendants/descendant_list.h"
+#include "print/shell/report_output.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kGenerationBar = "1  2  3  4  5  6  7  8  9  10 11 12 13 14";
+constexpr int kBrightWhite = 15;
+constexpr int kMaxMarriages = 8, kMaxMessageLines = 7;
+constexpr int kDisplayWrapColumn = 50, kDisplayWrapIndent = 30;
+
+// One listed person while it is written: the marriage column (where the first marriage
+// text began) and the running column of the current line.
+struct ListedLine {
+    const PersonRecord& person;
+    int level = 0;
+    int marriage_column = 0;
+    int column = 0;
+};
+
+// What is written for the listed person, handed to the channel in one piece before
+// anything else reaches the channel or the screen (code sets, colours, prompts).
+// Emptied before it is written, so a failing channel leaves nothing behind for the next run.
+std::string pending, sending;
+
+void flush_pending() {
+    if (pending.empty()) return;
+    sending.swap(pending);
+    pending.clear();
+    out(sending);
+}
+
+bool display_mode() { return descendant_list.display_mode; }
+const DescendantListOptions& list_options() { return descendant_list.options; }
+
+void write(ListedLine& line, std::string_view text) {
+    pending += text;
+    line.column += static_cast<int>(text.size());
+}
+
+void write_repeated(ListedLine& line, std::string_view piece, int times) {
+    for (int i = 0; i < times; ++i) write(line, piece);
+}
+
+void write_blanks(ListedLine& line, int count) {
+    if (count <= 0) return;
+    pending.append(static_cast<std::size_t>(count), ' ');
+    line.column += count;
+}
+
+void end_line(ListedLine& line) {
+    pending += output.line_end;
+    ++output.line_count;
+    line.column = 0;
+}
+
+// A field read in place, without its trailing blanks.
+std::string_view trimmed_field(std::string_view bytes, int offset, int width) {
+    std::string_view text = bytes.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+std::string_view trimmed_date(const PersonRecord& person, int event) {
+    return trimmed_field(person.bytes, PersonRecord::kEventDate[event], 15);
+}
+
+// A name without its trailing blanks, but at least one character.
+std::string_view shown_name(const PersonRecord& person) {
+    const std::string_view name = trimmed_field(person.bytes, PersonRecord::kName.offset, PersonRecord::kName.width);
+    return name.empty() ? std::string_view(person.bytes).substr(static_cast<std::size_t>(PersonRecord::kName.offset), 1) : name;
+}
+
+void write_indentation(ListedLine& line) { write_repeated(line, display_mode() ? "  " : ".  ", line.level); }
+
+void write_name(ListedLine& line, std::string_view name) {
+    if (display_mode()) {
+        flush_pending();
+        set_colour(kBrightWhite, options.FormB);
+        write(line, name);
+        write(line, " ");
+        flush_pending();
+        set_colour(options.DataF, options.FormB);
+        return;
+    }
+    if (options.Bo_cm == 1) {
+        flush_pending();
+        send_bold_on_codes();
+        write(line, name);
+        flush_pending();
+        send_bold_off_codes();
+    } else if (options.Bcksp != 0) {
+        pending += name;  // struck twice, counted once
+        pending.append(name.size(), '\b');
+        write(line, name);
+    } else {
+        write(line, name);
+    }
+    write(line, " ");
+}
+
+// The code number and the extra field after a name, when asked for.
+void write_number_and_extra_field(ListedLine& line, const PersonRecord& person) {
+    if (list_options().print_code_numbers_list) {
+        write(line, "#");
+        write(line, trimmed_field(person.bytes, PersonRecord::kCodeNumber.offset, PersonRecord::kCodeNumber.width));
+        write(line, " ");
+    }
+    const std::string_view extra = trimmed_field(person.bytes, PersonRecord::kRefField.offset, PersonRecord::kRefField.width);
+    if (list_options().print_extra_field && !extra.empty()) {
+        write(line, "[");
+        write(line, extra);
+        write(line, "] ");
+    }
+}
+
+// "(birth) - " or "(      ) - " when only the death date is known.
+void write_birth(ListedLine& line, std::string_view birth) {
+    if (birth.empty()) {
+        write(line, "(      ) - ");
+        return;
+    }
+    write(line, "(");
+    write(line, birth);
+    write(line, ") - ");
+}
+
+void write_person_line(ListedLine& line) {
+    write_indentation(line);
+    write(line, "* ");
+    write_name(line, shown_name(line.person));
+    write_number_and_extra_field(line, line.person);
+    const std::string_view birth = trimmed_date(line.person, kBirth), death = trimmed_date(line.person, kDeath);
+    if (!birth.empty() || !death.empty()) {
+        write_birth(line, birth);
+        if (death.empty()) {
+            write(line, "     ");
+        } else {
+            write(line, "(");
+            write(line, death);
+            write(line, ") ");
+        }
+    }
+    line.marriage_column = line.column;
+}
+
+// A new line starting under the first marriage text.
+void wrap(ListedLine& line) {
+    end_line(line);
+    write_blanks(line, line.marriage_column + 3);
+}
+
+void write_spouse(ListedLine& line, const PersonRecord& spouse) {
+    const std::string_view name = shown_name(spouse);
+    const int length = static_cast<int>(name.size());
+    if (display_mode() && line.marriage_column + length > kDisplayWrapColumn) {
+        end_line(line);
+        write_blanks(line, kDisplayWrapIndent);
+    } else if (line.column + length + 1 > list_options().max_line_length) {
+        wrap(line);
+    }
+    write(line, name);
+    write(line, " ");
+    write_number_and_extra_field(line, spouse);
+    const std::string_view birth = trimmed_date(spouse, kBirth), death = trimmed_date(spouse, kDeath);
+    if (birth.empty() && death.empty()) return;
+    if (line.column + static_cast<int>(birth.size() + death.size()) + 5 > list_options().max_line_length) wrap(line);
+    write_birth(line, birth);
+    if (death.empty()) return;
+    write(line, "(");
+    write(line, death);
+    write(line, ")");
+}
+
+void write_marriage(ListedLine& line, int slot) {
+    // The marriage stays in its buffer while the spouse is read from the person file.
+    const MarriageRecord& marriage = read_marriage(decode_record_code(line.person.marriage(slot)));
+    const std::string_view date = trimmed_field(marriage.bytes, MarriageRecord::kMarriageDate.offset, MarriageRecord::kMarriageDate.width);
+    if (date.empty()) {
+        write(line, "m. ");
+    } else {
+        write(line, "m. (");
+        write(line, date);
+        write(line, ") ");
+    }
+    const RecordCode spouse = line.person.sex() != 'M' ? marriage.husband() : marriage.wife();
+    // A marriage without the other partner has no spouse to write.
+    if (!spouse.blank()) write_spouse(line, read_person(decode_record_code(spouse)));
+}
+
+// The start of the line of a later marriage, up to the marriage column: dotted groups in
+// print, except in front of even-numbered marriages when relationships or blank lines
+// leave room between persons.
+void write_continuation(ListedLine& line, int marriage_number) {
+    if (display_mode()) {
+        write_blanks(line, line.marriage_column);
+        return;
+    }
+    const bool open_groups = marriage_number % 2 == 0 &&
+                             (list_options().compute_relationships || list_options().blank_line_after_person);
+    write_repeated(line, open_groups ? "   " : ".  ", line.level + 1);
+    write_blanks(line, line.marriage_column - line.column);
+}
+
+int marriage_total(const PersonRecord& person) {
+    int n = 0;
+    while (n < kMaxMarriages && !person.marriage(n + 1).blank()) ++n;
+    return n;
+}
+
+// The listed person's line of descent as the relationship naming reads it.
+LineOfDescent listed_line_of_descent(const PersonRecord& person, int level) {
+    LineOfDescent line = line_in_table(descendant_list.listing, level);
+    line.sex = person.sex();
+    line.parents_marriage = person.parents_marriage();
+    line.father = line.mother = kListedUnrecordedParent;
+    const RecordCode parents = person.parents_marriage();
+    if (parents.blank() || decode_record_code(parents) <= 0) return line;
+    const MarriageRecord& marriage = read_marriage(decode_record_code(parents));
+    if (!marriage.husband().blank()) line.father = marriage.husband();
+    if (!marriage.wife().blank()) line.mother = marriage.wife();
+    return line;
+}
+
+std::string relationship_of(const LineOfDescent& listed) {
+    std::string text = relationship_text(listed, descendant_list.related.line);
+    if (!text.empty()) return text;
+    // Only lines that do not begin with the same starting person get here.
+    flush_pending();
+    print_line();
+    print_text("ERROR IN LINE 35460");
+    beep();
+    wait_seconds(3);
+    throw ReturnToMenu{};
+}
+
+// The relationship text under the name. Before a second marriage it is followed by what
+// takes the printer back to the start of the same line; the screen shows it on a row of its
+// own, so there it ends the line.
+void write_relationship(ListedLine& line, const std::string& text, bool more_follows) {
+    write_repeated(line, display_mode() ? "  " : "   ", line.level);
+    write(line, "  ");
+    write(line, text);
+    if (!more_follows || display_mode()) {
+        end_line(line);
+    } else if (options.CRw_o == 1) {
+        pending += '\r';
+        line.column = 0;
+    } else if (options.Bcksp != 0) {
+        pending.append(50, '\b');
+        line.column = 0;
+    } else {
+        end_line(line);
+    }
+}
+
+void write_message_line(std::string_view text) {
+    pending += descendant_list.message_indent;
+    pending += text;
+    pending += output.line_end;
+    ++output.line_count;
+}
+
+void write_text_file(const std::string& text) {
+    const std::string name = rtrim(text.substr(2, 30));
+    const auto lines = name.empty() ? std::nullopt : read_text_lines(name);
+    if (!lines) {
+        flush_pending();
+        beep();
+        print_line();
+        print_text("Error trying to open textfile called: " + name);
+        wait_seconds(3);
+        return;
+    }
+    for (const std::string& file_line : *lines) {
+        if (output.line_count >= output.page_length) page_break();
+        write_message_line(file_line);
+    }
+}
+
+// Writes one message line; false when the mode skips it.
+bool write_message(std::string_view text) {
+    const bool starred = text[0] == '*';
+    if (list_options().message_line_mode == MessageLineMode::StarredOnly) {
+        if (!starred) return false;
+    } else if (text.substr(0, 2) == "$$") {
+        write_text_file(std::string(text));
+        return true;
+    }
+    write_message_line(starred ? text.substr(1) : text);
+    return true;
+}
+
+void write_messages(const PersonRecord& person) {
+    if (list_options().message_line_mode == MessageLineMode::None) return;
+    for (int slot = 1; slot <= kMaxMessageLines; ++slot) {
+        const RecordCode code = person.message_line(slot);
+        if (code.blank()) continue;
+        const MessageLineRecord& message = read_message(decode_record_code(code));
+        const auto text = std::string_view(message.bytes).substr(static_cast<std::size_t>(MessageLineRecord::kText.offset),
+                                                                 static_cast<std::size_t>(MessageLineRecord::kText.width));
+        if (text.find_first_not_of(' ') == std::string_view::npos) continue;
+        if (write_message(text) && output.line_count > output.page_length) page_break();
+    }
+}
+
+}  // namespace
+
+void start_page() {
+    flush_pending();
+    if (!display_mode() && output.output_device != 'B') send_compress_codes();
+    const DescendantListState& s = descendant_list;
+    const bool related = s.options.compute_relationships;
+    std::string heading = "DESCENDANTS OF: " + s.starting_name + "   ";
+    if (related) heading += "AS RELATED TO:  " + s.related.name;
+    if (!display_mode() && s.options.date_on_each_page) heading += backend().dos_date();
+    else if (related) heading += std::string(11, ' ');
+    heading += "   PAGE " + number_text(s.page_number) + "\r\n" + output.line_end;
+    if (!display_mode()) {
+        heading += output.line_end;
+        if (options.ShoGN == 1)
+            heading += kGenerationBar + std::string("\r\n") + output.line_end + output.line_end + "\r\n";
+    }
+    out(heading);
+    ++descendant_list.page_number;
+    output.line_count = 0;
+}
+
+void page_break() {
+    flush_pending();
+    if (display_mode()) {
+        std::string answer;
+        if (descendant_list.page_number > 1) {
+            print_at(24, 59, "ENTER=more S=Stop ");
+            answer = ask_field(24, 77, " ");
+        }
+        set_colour(options.DataF, options.FormB);
+        clear_screen();
+        if (!answer.empty() && upper_char(answer[0]) == 'S') throw ReturnToMenu{};
+        start_page();
+        return;
+    }
+    if (options.ShoGN == 1) out(output.line_end + kGenerationBar);
+    out("\r\f");
+    if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+    start_page();
+}
+
+void list_person(const PersonRecord& person, int level) {
+    if (output.line_count >= output.page_length) page_break();
+    const bool related = list_options().compute_relationships;
+    const std::string relationship = related ? relationship_of(listed_line_of_descent(person, level)) : std::string();
+    ListedLine line{person, level};
+    write_person_line(line);
+    const int marriages = marriage_total(person);
+    for (int slot = 1; slot <= marriages; ++slot) {
+        if (slot > 1) {
+            end_line(line);
+            if (slot == 2 && related) write_relationship(line, relationship, true);
+            write_continuation(line, slot);
+        }
+        write_marriage(line, slot);
+    }
+    end_line(line);
+    if (related && marriages <= 1) write_relationship(line, relationship, false);
+    write_messages(person);
+    if (list_options().blank_line_after_person) end_line(line);
+    flush_pending();
+}
+
+void write_too_many_levels() { out_line(std::string(30, ' ') + "TOO MANY LEVELS TO PRINT THEIR CHILDREN "); }
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+// The descendant list's state, shared by its files: the answers of the options dialogue,
+// the page state, the listing and relative level tables and the related person; and the
+// steps each file provides (dialogue and walk, the printed lines, the related person).
+#pragma once
+
+#include <string>
+
+#include "common/data/records.h"
+#include "print/descendants/relationships.h"
+#include "print/shell/level_table.h"
+
+namespace velmora {
+
+enum class MessageLineMode { None, All, StarredOnly };
+
+struct DescendantListOptions {
+    bool print_code_numbers_list = false;
+    bool print_extra_field = false;
+    bool blank_line_after_person = false;
+    int max_line_length = 80;
+    MessageLineMode message_line_mode = MessageLineMode::None;
+    bool date_on_each_page = false;
+    bool compute_relationships = false;
+};
+
+struct RelatedPerson {
+    std::string name;  // 40 characters, for the page heading
+    LineOfDescent line;  // its level is relative_level
+};
+
+struct DescendantListState {
+    bool display_mode = false;
+    DescendantListOptions options;
+    std::string message_indent;
+    int page_number = 1;
+    std::string starting_name;  // 40 characters
+    LevelTable listing;
+    LevelTable relative;
+    RelatedPerson related;
+};
+
+extern DescendantListState descendant_list;
+
+// descendant_lines.cpp: the start of a page (codes and heading), the page break, and
+// everything written for one listed person (its lines, marriages, relationship and message
+// lines) at a level.
+void start_page();
+void page_break();
+void list_person(const PersonRecord& person, int level);
+void write_too_many_levels();
+
+// related_person.cpp: asks for the related person and finds it among the descendants;
+// returns to the main menu when it is not one of them.
+void choose_related_person();
+
+}  // namespace velmora

@@ -1,0 +1,119 @@
+// The related person of the descendant list: asked for by number or name, then searched for
+// among the descendants in the relative table, depth first, each level scanned before the
+// walk goes down into it. Its line of descent there is what relationships are named from.
+#include "common/data/data_files.h"
+#include "common/options/field_editor.h"
+#include "common/platform/console.h"
+#include "common/platform/control.h"
+#include "common/text/text_format.h"
+#include "print/descendants/descendant_list.h"
+#include "print/shell/person_choice.h"
+
+namespace velmora {
+namespace {
+
+const std::string kFortyBlanks(40, ' ');
+constexpr int kRow = 10, kFieldCol = 41;
+constexpr int kDeepestSearched = 20;
+
+int ask_related_person() {
+    print_at(kRow, 1, "Compute how each person is related to: ");
+    for (;;) {
+        print_at(kRow, kFieldCol, kFortyBlanks);
+        const PersonChoice choice = choose_person(ask_field(kRow, kFieldCol, kFortyBlanks));
+        if (choice.kind == PersonAnswer::Empty) throw ReturnToMenu{};
+        if (choice.kind == PersonAnswer::Chosen) return choice.number;
+    }
+}
+
+// Status texts share one row: each covers what the one before left there.
+void show_status(const std::string& text) {
+    locate(cursor_row(), 1);
+    print_text(fit_width(text, 40));
+    locate(cursor_row(), 1);
+}
+
+// Kept in view on the row below while the progress goes on.
+void show_below_progress(const std::string& text) {
+    const int row = cursor_row();
+    print_at(row + 1, 1, text);
+    locate(row, 1);
+}
+
+void show_progress(RecordCode code) {
+    locate(cursor_row(), 1);
+    print_text(code.text() + " ");
+}
+
+bool scan_level(LevelTable& table, int level, RecordCode wanted) {
+    const auto l = static_cast<std::size_t>(level);
+    table.cursor[l] = 0;
+    for (int slot = 1; slot <= LevelTable::kSlots; ++slot)
+        if (table.slots[l][static_cast<std::size_t>(slot)] == wanted) {
+            table.cursor[l] = slot;
+            return true;
+        }
+    return false;
+}
+
+// The level at which the person was found, its line given by the cursors above; -1 when
+// not found. Descendants of level-20 persons are not searched.
+int search_relative_table(LevelTable& table, RecordCode wanted) {
+    int level = 0;
+    if (scan_level(table, level, wanted)) return level;
+    for (;;) {
+        const RecordCode next = table.advance(level);
+        if (next.blank()) {
+            if (--level <= 0) return -1;
+            continue;
+        }
+        if (table.on_line_above(level, next)) continue;  // their own ancestor: damaged data
+        show_progress(next);
+        table.fill_children(level + 1, read_person(decode_record_code(next)));
+        if (++level > kDeepestSearched) {
+            show_below_progress("problem xlevel too big");
+            level = kDeepestSearched;
+            continue;
+        }
+        if (scan_level(table, level, wanted)) return level;
+    }
+}
+
+// Father and mother of the parents' marriage, each "~~" when not recorded.
+void take_parents(LineOfDescent& line, const PersonRecord& person) {
+    line.parents_marriage = person.parents_marriage();
+    line.father = line.mother = kRelatedUnrecordedParent;
+    if (line.parents_marriage.blank() || decode_record_code(line.parents_marriage) <= 0) return;
+    const MarriageRecord& marriage = read_marriage(decode_record_code(line.parents_marriage));
+    if (!marriage.husband().blank()) line.father = marriage.husband();
+    if (!marriage.wife().blank()) line.mother = marriage.wife();
+}
+
+}  // namespace
+
+void choose_related_person() {
+    const int number = ask_related_person();
+    const PersonRecord person = read_person(number);
+    print_at(kRow, kFieldCol, person.name() + " #" + number_text(number));
+    print_line();
+    wait_seconds(1);
+    print_line();
+    print_line("Searching for relationship between them.");
+
+    RelatedPerson& related = descendant_list.related;
+    related.name = person.name();
+    const int level = search_relative_table(descendant_list.relative, encode_record_code(number));
+    if (level < 0) {
+        show_status("did not find a relationship between them");
+        print_line();
+        print_text("Push Enter");
+        wait_for_enter();
+        throw ReturnToMenu{};
+    }
+    show_status("found relationship");
+    related.line = line_in_table(descendant_list.relative, level);
+    related.line.sex = person.sex();
+    take_parents(related.line, person);
+}
+
+}  // namespace velmora

@@ -1,0 +1,215 @@
+// relationship_text over hand-made lines of descent: every branch of the naming, on one
+// small family in which two cousins married each other and a granddaughter married her
+// grandfather's half-brother, plus damaged lines that only the positional rules can name.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <vector>
+
+#include "common/data/record_codes.h"
+#include "print/descendants/relationships.h"
+
+namespace velmora {
+namespace {
+
+// A person of the family: sex, parents' marriage, father and mother (0 = not recorded).
+struct Person {
+    char sex;
+    int parents, father, mother;
+};
+
+// 1 Adam married Eve (2): Bert 3, Cora 4, Dale 5 (sex blank); and Fay (6): Gus 7.
+// Bert x Hilda (8): Hal 9, Ivy 10.  Cora x Otto (11): Jon 12, Kay 13.
+// Hal: Lee 14, Meg 15.  Jon: Ned 16.  Lee: Ola 17.  Ned: Pat 18.  Ola: Quin 19.
+// The cousins Ivy and Jon: Rex 20, Sue 21.  Meg and Gus: Tess 22, Uma 24.  Dale: Vic 23.
+// Xena (26) married Gus: Yul 27; then Jon: Zed 28.
+const std::map<int, Person> kFamily = {
+    {1, {'M', 0, 0, 0}},     {3, {'M', 51, 1, 2}},    {4, {'F', 51, 1, 2}},    {5, {' ', 51, 1, 2}},
+    {7, {'M', 52, 1, 6}},    {9, {'M', 53, 3, 8}},    {10, {'F', 53, 3, 8}},   {12, {'M', 54, 11, 4}},
+    {13, {'F', 54, 11, 4}},  {14, {'M', 55, 9, 0}},   {15, {'F', 55, 9, 0}},   {16, {'M', 56, 12, 0}},
+    {17, {'F', 57, 14, 0}},  {18, {'M', 58, 16, 0}},  {19, {'M', 59, 0, 17}},  {20, {'M', 60, 12, 10}},
+    {21, {'F', 60, 12, 10}}, {22, {'F', 61, 7, 15}},  {23, {' ', 62, 5, 0}},   {24, {'M', 61, 7, 15}},
+    {27, {'M', 63, 7, 26}},  {28, {'M', 64, 12, 26}},
+};
+
+RecordCode code(int n) { return n == 0 ? kNoRecord : encode_record_code(n); }
+
+// The line of the last person of `path` (record numbers from the starting person down);
+// `first` gives each level's first listed person where it is not the path's own.
+LineOfDescent line(const std::vector<int>& path, bool related, const std::map<int, int>& first = {}) {
+    LineOfDescent l;
+    l.level = static_cast<int>(path.size()) - 1;
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        l.path[k] = code(path[k]);
+        const auto f = first.find(static_cast<int>(k));
+        l.first[k] = code(f == first.end() ? path[k] : f->second);
+    }
+    const Person& p = kFamily.at(path.back());
+    const RecordCode unrecorded = related ? kRelatedUnrecordedParent : kListedUnrecordedParent;
+    l.sex = p.sex;
+    l.parents_marriage = code(p.parents);
+    l.father = p.father ? code(p.father) : unrecorded;
+    l.mother = p.mother ? code(p.mother) : unrecorded;
+    return l;
+}
+
+struct Case {
+    const char* what;
+    std::vector<int> listed, related;
+    const char* text;
+};
+
+// what the listed person is to the related one, listed line, related line, text
+const Case kCases[] = {
+    {"the same person", {1, 3, 9}, {1, 3, 9}, "(MYSELF)"},
+    {"the same person listed under the other parent", {1, 4, 12, 20}, {1, 3, 10, 20}, "(MYSELF)"},
+    {"the same person two levels apart", {1, 7, 22}, {1, 3, 9, 15, 22}, "(MYSELF)"},
+    {"recorded father on another line", {1, 4, 12}, {1, 3, 10, 20}, "(FATHER)"},
+    {"recorded mother a level deeper", {1, 3, 9, 15}, {1, 7, 22}, "(MOTHER)"},
+    {"recorded father of blank sex", {1, 5}, {1, 5, 23}, "(MOTHER)"},
+    {"son of a recorded mother on another line", {1, 4, 12, 20}, {1, 3, 10}, "(SON)"},
+    {"daughter of a recorded mother a level up", {1, 7, 22}, {1, 3, 9, 15}, "(DAUGHTER)"},
+    {"great-grandfather", {1, 3}, {1, 3, 9, 14, 17}, "(GREAT-GRANDFATHER)"},
+    {"starting person five generations up", {1}, {1, 3, 9, 14, 17, 19}, "(GREAT-GREAT-GREAT-GRANDFATHER)"},
+    {"grandmother", {1, 4}, {1, 4, 12, 16}, "(GRANDMOTHER)"},
+    {"grandson", {1, 3, 9, 14}, {1, 3}, "(GRANDSON)"},
+    {"great-granddaughter", {1, 3, 9, 14, 17}, {1, 3}, "(GREAT-GRANDDAUGHTER)"},
+    {"granddaughter through her mother's line", {1, 3, 9, 15, 22}, {1, 3, 9}, "(GRANDDAUGHTER)"},
+    {"sister", {1, 4}, {1, 3}, "(SISTER)"},
+    {"sibling of blank sex", {1, 5}, {1, 3}, "(BROTHER)"},
+    {"brother listed two levels higher", {1, 7, 24}, {1, 3, 9, 15, 22}, "(BROTHER)"},
+    {"half-brother by the father", {1, 7}, {1, 3}, "(HALF-BROTHER)"},
+    {"half-sister", {1, 4}, {1, 7}, "(HALF-SISTER)"},
+    {"half-sibling of blank sex", {1, 5}, {1, 7}, "(HALF-BROTHER)"},
+    {"half-brother by a mother who married into the family twice", {1, 4, 12, 28}, {1, 7, 27}, "(HALF-BROTHER)"},
+    {"aunt", {1, 4}, {1, 3, 9}, "(AUNT)"},
+    {"aunt of blank sex", {1, 5}, {1, 3, 9}, "(AUNT)"},
+    {"great uncle", {1, 3}, {1, 4, 12, 16}, "(GREAT UNCLE)"},
+    {"great-great uncle", {1, 3}, {1, 4, 12, 16, 18}, "(GREAT-GREAT UNCLE)"},
+    {"nephew", {1, 3, 9}, {1, 4}, "(NEPHEW)"},
+    {"niece of blank sex", {1, 5, 23}, {1, 3}, "(NIECE)"},
+    {"grand niece", {1, 3, 9, 15}, {1, 4}, "(GRAND NIECE)"},
+    {"great-grand niece", {1, 3, 9, 14, 17}, {1, 4}, "(GREAT-GRAND NIECE)"},
+    {"first cousin", {1, 4, 12}, {1, 3, 9}, "(FIRST COUSIN)"},
+    {"second cousin", {1, 4, 12, 16}, {1, 3, 9, 14}, "(SECOND COUSIN)"},
+    {"third cousin", {1, 4, 12, 16, 18}, {1, 3, 9, 14, 17}, "(THIRD COUSIN)"},
+    {"first cousin once removed, listed deeper", {1, 4, 12, 16}, {1, 3, 9}, "(FIRST COUSIN, ONCE REMOVED)"},
+    {"first cousin thrice removed, listed higher", {1, 4, 12}, {1, 3, 9, 14, 17, 19}, "(FIRST COUSIN, THRICE REMOVED)"},
+    {"third cousin once removed", {1, 4, 12, 16, 18}, {1, 3, 9, 14, 17, 19}, "(THIRD COUSIN, ONCE REMOVED)"},
+};
+
+TEST(RelationshipText, NamesEachRelationInTheFamily) {
+    for (const Case& c : kCases)
+        EXPECT_EQ(relationship_text(line(c.listed, false), line(c.related, true)), c.text) << c.what;
+}
+
+// Damaged lines: a person twice on one line (their own ancestor), a parent on both lines
+// whose children do not record it, and lines that do not start with the same person.
+TEST(RelationshipText, DamagedLinesChooseTheNearestSharedPersonOrFallBackToPositions) {
+    // 3 and 5 stand on both lines at crossed levels: the larger sum of levels wins, then the
+    // more even split (first cousins rather than great uncle), then the deeper listed level.
+    EXPECT_EQ(relationship_text(line({1, 3, 5, 9}, false), line({1, 5, 3, 7, 16}, true)), "(FIRST COUSIN)");
+    EXPECT_EQ(relationship_text(line({1, 5, 3, 9}, false), line({1, 3, 5, 16}, true)), "(UNCLE)");
+
+    // Hal and Jon listed under the same parent Bert, though Jon's record names other
+    // parents: by positions the lists of level 1 begin alike, first cousins.
+    EXPECT_EQ(relationship_text(line({1, 3, 9}, false), line({1, 3, 12}, true)), "(FIRST COUSIN)");
+
+    // Gus is the parent on both lines, at levels 1 and 3: by positions the lines meet at the
+    // starting person, two generations apart.
+    LineOfDescent uma = line({1, 7, 24}, false);
+    uma.parents_marriage = code(90);
+    uma.father = uma.mother = kListedUnrecordedParent;
+    EXPECT_EQ(relationship_text(uma, line({1, 3, 9, 7, 27}, true)), "(FIRST COUSIN, TWICE REMOVED)");
+
+    EXPECT_EQ(relationship_text(line({1, 3}, false), line({4, 13}, true)), "");
+}
+
+// Blank parents' marriages: siblings in the same generation (as two children of one
+// marriage), never across generations; unrecorded parents never match.
+TEST(RelationshipText, BlankParentsMarriagesAreSiblingsOnlyInOneGeneration) {
+    LineOfDescent hal = line({1, 3, 9}, false);
+    LineOfDescent jon = line({1, 4, 12}, true);
+    hal.parents_marriage = jon.parents_marriage = kNoRecord;
+    hal.father = hal.mother = kListedUnrecordedParent;
+    jon.father = jon.mother = kRelatedUnrecordedParent;
+    EXPECT_EQ(relationship_text(hal, jon), "(BROTHER)");
+
+    LineOfDescent ned = line({1, 4, 12, 16}, true);
+    ned.parents_marriage = kNoRecord;
+    ned.father = ned.mother = kRelatedUnrecordedParent;
+    EXPECT_EQ(relationship_text(hal, ned), "(FIRST COUSIN, ONCE REMOVED)");
+}
+
+// A random family whose lines of descent part once: descendants marry outsiders, one of
+// whom (999) may marry several descendant men.
+struct Node {
+    char sex;
+    int parents, father, mother;
+    std::vector<int> path, children;
+};
+
+std::vector<Node> random_family(std::mt19937& random, bool outsider_marries_twice) {
+    std::vector<Node> nodes{{'M', 0, 0, 0, {1}, {}}};  // person n is nodes[n - 1]
+    int marriage = 100, outsider = 1000;
+    for (std::size_t k = 0; k < nodes.size() && nodes.size() < 50; ++k) {
+        if (nodes[k].path.size() > 6) continue;
+        const int marriages = random() % 3 == 0 ? 2 : 1;
+        for (int m = 0; m < marriages; ++m, ++marriage) {
+            const bool twice = outsider_marries_twice && nodes[k].sex == 'M' && random() % 3 == 0;
+            const int spouse = twice ? 999 : outsider++;
+            for (int c = static_cast<int>(random() % 4); c > 0; --c) {
+                const int me = static_cast<int>(k) + 1, id = static_cast<int>(nodes.size()) + 1;
+                Node child{"MF "[random() % 3], marriage, nodes[k].sex == 'M' ? me : spouse, nodes[k].sex == 'M' ? spouse : me,
+                           nodes[k].path, {}};
+                child.path.push_back(id);
+                nodes[k].children.push_back(id);
+                nodes.push_back(child);
+            }
+        }
+    }
+    return nodes;
+}
+
+LineOfDescent line_in_family(const std::vector<Node>& nodes, const Node& n, bool related) {
+    LineOfDescent l;
+    l.level = static_cast<int>(n.path.size()) - 1;
+    for (std::size_t k = 0; k < n.path.size(); ++k) {
+        l.path[k] = code(n.path[k]);
+        l.first[k] = code(k == 0 ? n.path[0] : nodes[static_cast<std::size_t>(n.path[k - 1] - 1)].children.front());
+    }
+    const RecordCode unrecorded = related ? kRelatedUnrecordedParent : kListedUnrecordedParent;
+    l.sex = n.sex;
+    l.parents_marriage = code(n.parents);
+    l.father = n.father ? code(n.father) : unrecorded;
+    l.mother = n.mother ? code(n.mother) : unrecorded;
+    return l;
+}
+
+// Where lines part once and never meet again, naming by persons says what naming by
+// positions says; a parent who married into the family twice only turns cousins, uncles
+// and nephews through the other parent into half-siblings.
+TEST(RelationshipText, LinesThatPartOnceAreNamedAsByPositionsExceptSharedParents) {
+    for (bool twice : {false, true}) {
+        std::mt19937 random(twice ? 2 : 1);
+        int differences = 0;
+        for (int family = 0; family < 100; ++family) {
+            const std::vector<Node> nodes = random_family(random, twice);
+            for (const Node& c : nodes)
+                for (const Node& r : nodes) {
+                    const LineOfDescent listed = line_in_family(nodes, c, false), related = line_in_family(nodes, r, true);
+                    const std::string text = relationship_text(listed, related);
+                    const std::string by_positions = positional_relationship_text(listed, related);
+                    if (text == by_positions) continue;
+                    ++differences;
+                    EXPECT_EQ(text.rfind("(HALF-", 0), 0u) << by_positions << " became " << text;
+                }
+        }
+        if (twice) EXPECT_GT(differences, 0);
+        else EXPECT_EQ(differences, 0);
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -109,7 +109,8 @@ private:
             }
             case 10:
             case 11:
-                // Set for line ends of LF alone, as the programs' LF option expects.
+                // An Epson line feed also returns to the left margin, so the programs'
+                // line end of LF alone prints as well as CR LF.
                 x_ = 0;
                 expanded_line_ = false;
                 feed(line_spacing_);

@@ -30,7 +30,7 @@ macro(velmora_package)
   set(CPACK_PACKAGE_CONTACT "Velmora maintainers <velmora@localhost>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print routines and utilities for Velmora 4.0 genealogy files")
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "velmorap prints family group sheets and other reports from the five .DT4 data\nfiles of Velmora 4.0; velmorau sets printer codes, keeps copies of the options\nand repairs blank message references. Both read and write the files byte for\nbyte. With the test rig velmora-sim, the demo maker and the benchmark.")
+    "velmorap prints family group sheets and other reports from the five .DT4 data\nfiles of Velmora 4.0; velmorau sets printer codes, keeps copies of the options\nand repairs blank message references. Both read and write the files byte for\nbyte. With velmora-gedcom, which imports and exports GEDCOM, the test rig\nvelmora-sim, the demo maker and the benchmark.")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # velmora_VERSION_ARCH.deb

@@ -121,4 +121,13 @@ std::string surname_first(const std::string& name40) {
     return name.span(s.p + 1, s.e) + ", " + name.span(1, s.p - 1) + name.span(s.e + 1, kNameColumns);
 }
 
+bool find_surname(const std::string& name40, int& first, int& last) {
+    const Columns name(name40);
+    const SurnameScan s = scan_full_surname(name);
+    if (s.p <= 1 || name.blank(s.e)) return false;
+    first = s.p + 1;
+    last = s.e;
+    return true;
+}
+
 }  // namespace velmora

@@ -13,5 +13,8 @@ std::string fit_name(const std::string& name40, int width);
 // "Surname, Given names" and the columns after the surname (41 characters), or the name
 // unchanged when it has no surname to move.
 std::string surname_first(const std::string& name40);
+// Columns (from 1, inclusive) of the surname that surname_first moves to the front, its
+// prefix word included; false when the name has none.
+bool find_surname(const std::string& name40, int& first, int& last);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // Byte layouts of the five data files. Each record type wraps its raw bytes; accessors read
 // and write fields at their fixed offsets, so a record written back keeps every byte it was
 // read with (the fields no program interprets included) except what the caller changed.
+// Each text field has a copying accessor (name()) and an in-place one (name_view()).
 #pragma once
 
 #include <array>
@@ -22,6 +23,10 @@ struct FixedRecord {
     std::string bytes = std::string(Length, ' ');
 
     std::string field(FieldSpan f) const { return bytes.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width)); }
+    // The field in place, valid while the record is (the hot paths read it without a copy).
+    std::string_view field_view(FieldSpan f) const {
+        return std::string_view(bytes).substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width));
+    }
     void set_field(FieldSpan f, std::string_view value) {
         std::string padded(value.substr(0, std::min<std::size_t>(value.size(), static_cast<std::size_t>(f.width))));
         padded.resize(static_cast<std::size_t>(f.width), ' ');
@@ -54,6 +59,11 @@ struct PersonRecord : FixedRecord<230> {
     RecordCode place(int event) const { return code_at(kEventPlace[event]); }
     std::string ref_field() const { return field(kRefField); }
     std::string occupation() const { return field(kOccupation); }
+    std::string_view code_number_view() const { return field_view(kCodeNumber); }
+    std::string_view name_view() const { return field_view(kName); }
+    std::string_view date_view(int event) const { return field_view({kEventDate[event], 15}); }
+    std::string_view ref_field_view() const { return field_view(kRefField); }
+    std::string_view occupation_view() const { return field_view(kOccupation); }
     char sex() const { return bytes[170]; }
     RecordCode parents_marriage() const { return code_at(kParentsMarriage); }
     RecordCode marriage(int slot) const { return code_at(kMarriages + 2 * (slot - 1)); }        // 1..8
@@ -73,6 +83,8 @@ struct MarriageRecord : FixedRecord<98> {
     RecordCode wife() const { return code_at(kWife); }
     std::string marriage_date() const { return field(kMarriageDate); }
     std::string second_date() const { return field(kSecondDate); }
+    std::string_view marriage_date_view() const { return field_view(kMarriageDate); }
+    std::string_view second_date_view() const { return field_view(kSecondDate); }
     RecordCode marriage_place() const { return code_at(kMarriagePlace); }
     RecordCode second_place() const { return code_at(kSecondPlace); }
     RecordCode child(int slot) const { return code_at(kChildren + 2 * (slot - 1)); }  // 1..24
@@ -82,6 +94,7 @@ struct MarriageRecord : FixedRecord<98> {
 struct MessageLineRecord : FixedRecord<91> {
     static constexpr FieldSpan kText{10, 78};
     std::string text() const { return field(kText); }
+    std::string_view text_view() const { return field_view(kText); }
     bool blank_text() const;
 };
 
@@ -90,12 +103,15 @@ struct LocationRecord : FixedRecord<60> {
     static constexpr FieldSpan kPlaceName{10, 40}, kCheckValue{50, 5};
     std::string place_name() const { return field(kPlaceName); }
     std::string check_value() const { return field(kCheckValue); }
+    std::string_view place_name_view() const { return field_view(kPlaceName); }
+    std::string_view check_value_view() const { return field_view(kCheckValue); }
 };
 
 // ALPHFILE.DT4, 10 bytes: the name key of the person with the same record number.
 struct AlphaIndexEntry : FixedRecord<10> {
     static constexpr FieldSpan kNameKey{0, 10};
     std::string name_key() const { return field(kNameKey); }
+    std::string_view name_key_view() const { return field_view(kNameKey); }
 };
 
 }  // namespace velmora

@@ -1,37 +1,58 @@
 // Byte sinks for printer ports and report files: an appended host file or a piped command.
+// File writes count as writes for the file fault injection of the tests (dos_files.h), so
+// a full disk can be shown for report files as for record files.
 #include "common/platform/byte_sink.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <cerrno>
+
+#include "common/platform/dos_files.h"
+#include "common/platform/printer_spec.h"
 
 namespace velmora {
 namespace {
 
+ByteSink* first_open_sink = nullptr;
+
 class FileSink : public ByteSink {
 public:
     explicit FileSink(const std::string& path) : path_(path) {
-        file_ = std::fopen(path.c_str(), "ab");
-        if (!file_) error_ = "cannot open " + path + ": " + std::strerror(errno);
+        fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) error_ = "can not open " + path + ": " + std::strerror(errno);
     }
     ~FileSink() override { close(); }
-    void write(std::string_view bytes) override {
-        if (!file_ || !ok()) return;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-            error_ = "cannot write " + path_ + ": " + std::strerror(errno);
-    }
-    std::string close() override {
-        if (file_) {
-            if (std::fclose(file_) != 0 && ok()) error_ = "cannot write " + path_ + ": " + std::strerror(errno);
-            file_ = nullptr;
+
+protected:
+    bool write_block(std::string_view bytes) override {
+        if (fd_ < 0) return false;
+        if (injected_write_failure()) return failed("disk full writing " + path_);
+        while (!bytes.empty()) {
+            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return failed("can not write " + path_ + ": " + std::strerror(put < 0 ? errno : ENOSPC));
+            bytes.remove_prefix(static_cast<std::size_t>(put));
         }
-        return error_;
+        return true;
+    }
+    void release() override {
+        if (fd_ < 0) return;
+        if (::close(fd_) != 0 && ok()) error_ = "can not close " + path_ + ": " + std::strerror(errno);
+        fd_ = -1;
     }
 
 private:
+    bool failed(std::string why) {
+        error_ = std::move(why);
+        return false;
+    }
     std::string path_;
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
 };
 
 class CommandSink : public ByteSink {
@@ -39,29 +60,128 @@ public:
     explicit CommandSink(const std::string& command) : command_(command) {
         std::signal(SIGPIPE, SIG_IGN);
         pipe_ = ::popen(command.c_str(), "w");
-        if (!pipe_) error_ = "cannot start printer command: " + command;
+        if (!pipe_) error_ = "the printer command can not start: " + command;
     }
     ~CommandSink() override { close(); }
-    void write(std::string_view bytes) override {
-        if (!pipe_ || !ok()) return;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), pipe_) != bytes.size())
-            error_ = "printer command stopped taking data: " + command_;
+
+protected:
+    bool write_block(std::string_view bytes) override {
+        if (!pipe_) return false;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size() && std::fflush(pipe_) == 0) return true;
+        // The command stopped reading: its exit status says why (it has ended, or ends now
+        // that its input is closed).
+        const int status = ::pclose(pipe_);
+        pipe_ = nullptr;
+        error_ = status == 0 ? "the printer command stopped taking data: " + command_ : failure_text(status);
+        return false;
     }
-    std::string close() override {
-        if (pipe_) {
-            const int status = ::pclose(pipe_);
-            pipe_ = nullptr;
-            if (status != 0 && ok()) error_ = "printer command failed: " + command_;
-        }
-        return error_;
+    void release() override {
+        if (!pipe_) return;
+        const int status = ::pclose(pipe_);
+        pipe_ = nullptr;
+        if (status != 0 && ok()) error_ = failure_text(status);
     }
 
 private:
+    std::string failure_text(int status) const {
+        // The shell answers 127 for a command it can not find.
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "the printer command was not found: " + command_;
+        if (WIFEXITED(status))
+            return "the printer command failed (exit status " + std::to_string(WEXITSTATUS(status)) + "): " + command_;
+        return "the printer command failed: " + command_;
+    }
+
     std::string command_;
     std::FILE* pipe_ = nullptr;
 };
 
+// Runs start() with stdout and stderr on /dev/null (a printer command's own output, such as
+// lp's request id, would write over the full screen); the descriptors come back afterwards.
+template <typename Start>
+auto with_output_silenced(Start start) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int saved_out = ::dup(STDOUT_FILENO);
+    const int saved_err = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
+    auto result = start();
+    if (saved_out >= 0) {
+        ::dup2(saved_out, STDOUT_FILENO);
+        ::close(saved_out);
+    }
+    if (saved_err >= 0) {
+        ::dup2(saved_err, STDERR_FILENO);
+        ::close(saved_err);
+    }
+    return result;
+}
+
 }  // namespace
+
+ByteSink::ByteSink() {
+    next_open_ = first_open_sink;
+    if (first_open_sink) first_open_sink->previous_open_ = this;
+    first_open_sink = this;
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBlockBytes);
+}
+
+// Derived sinks close in their own destructors; here the sink only leaves the open list.
+ByteSink::~ByteSink() { leave_open_list(); }
+
+void ByteSink::leave_open_list() {
+    if (previous_open_) previous_open_->next_open_ = next_open_;
+    else if (first_open_sink == this) first_open_sink = next_open_;
+    if (next_open_) next_open_->previous_open_ = previous_open_;
+    next_open_ = previous_open_ = nullptr;
+}
+
+void ByteSink::write_through(std::string_view bytes) {
+    if (!ok()) {
+        failed_ = true;
+        return;
+    }
+    // Fill the block, hand it on, and keep the rest (a long text goes on whole).
+    const std::size_t room = kBlockBytes - used_;
+    std::memcpy(buffer_.get() + used_, bytes.data(), room);
+    used_ = kBlockBytes;
+    bytes.remove_prefix(room);
+    if (!flush()) return;
+    if (bytes.size() >= kBlockBytes) {
+        if (!write_block(bytes)) failed_ = true;
+        return;
+    }
+    if (!bytes.empty()) std::memcpy(buffer_.get(), bytes.data(), bytes.size());
+    used_ = bytes.size();
+}
+
+bool ByteSink::flush() {
+    if (used_ == 0 || !ok()) {
+        failed_ = !ok();
+        return ok();
+    }
+    const bool written = write_block(std::string_view(buffer_.get(), used_));
+    used_ = 0;
+    failed_ = !written;
+    return written;
+}
+
+std::string ByteSink::close() {
+    if (closed_) return error_;
+    flush();
+    release();
+    closed_ = true;
+    leave_open_list();
+    return error_;
+}
+
+void flush_open_sinks() {
+    for (ByteSink* sink = first_open_sink; sink; sink = sink->next_open_) sink->flush();
+}
 
 std::unique_ptr<ByteSink> open_append_sink(const std::string& host_path) {
     return std::make_unique<FileSink>(host_path);
@@ -69,6 +189,17 @@ std::unique_ptr<ByteSink> open_append_sink(const std::string& host_path) {
 
 std::unique_ptr<ByteSink> open_command_sink(const std::string& command) {
     return std::make_unique<CommandSink>(command);
+}
+
+std::unique_ptr<ByteSink> open_port_sink(const std::string& setting, const std::string& default_path) {
+    if (setting.empty()) return open_append_sink(default_path);
+    const PrinterSpec spec = parse_printer_spec(setting);
+    switch (spec.kind) {
+        case PrinterSpecKind::Pdf: return open_pdf_sink(spec.target);
+        case PrinterSpecKind::Command: return with_output_silenced([&] { return open_command_sink(spec.target); });
+        case PrinterSpecKind::File: break;
+    }
+    return open_append_sink(spec.target);
 }
 
 }  // namespace velmora

@@ -38,9 +38,24 @@ void beep() { screen().beep(); }
 int cursor_row() { return screen().row(); }
 int cursor_col() { return screen().col(); }
 
-Key read_key(EscWindow window) { return backend().read_key(window); }
+namespace {
+void (*before_wait)() = nullptr;
+void prepare_to_wait() {
+    if (before_wait) before_wait();
+}
+}  // namespace
+
+void set_before_wait(void (*hook)()) { before_wait = hook; }
+
+Key read_key(EscWindow window) {
+    prepare_to_wait();
+    return backend().read_key(window);
+}
 std::optional<Key> poll_key() { return backend().poll_key(); }
-bool wait_seconds(int seconds) { return backend().wait_ms(seconds * 1000); }
+bool wait_seconds(int seconds) {
+    prepare_to_wait();
+    return backend().wait_ms(seconds * 1000);
+}
 
 bool esc_pressed() {
     const auto key = poll_key();
@@ -49,6 +64,14 @@ bool esc_pressed() {
 
 void wait_for_enter() {
     while (read_key(EscWindow::kHuman) != kEnter) {
+    }
+}
+
+bool wait_for_enter_or_escape() {
+    for (;;) {
+        const Key key = read_key();
+        if (key == kEnter) return false;
+        if (key == kEsc) return true;
     }
 }
 

@@ -33,6 +33,12 @@ bool wait_seconds(int seconds);
 bool esc_pressed();
 // Waits until Enter is pressed; anything else typed is discarded (a one-key wait).
 void wait_for_enter();
+// The same, but ESC ends the wait too: true when it was ESC.
+bool wait_for_enter_or_escape();
+
+// Called before every blocking key read and timed wait: the report channel hands on its
+// buffered bytes there, so a printer has the page before the person is asked for the next.
+void set_before_wait(void (*hook)());
 
 // The system's line input: echoes typed characters at the cursor, Backspace removes the
 // last one, Enter ends. Returns the typed text (at most max_length characters).

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/platform/mapped_files.h"
+
 namespace velmora {
 namespace {
 
@@ -58,8 +60,6 @@ FileFaults& file_faults() {
     return faults;
 }
 
-namespace {
-// Applies the injected faults; true when this write must fail.
 bool injected_write_failure() {
     FileFaults& f = file_faults();
     ++f.writes_seen;
@@ -67,7 +67,6 @@ bool injected_write_failure() {
     if (f.fail_write_number > 0 && --f.fail_write_number == 0) return true;
     return false;
 }
-}  // namespace
 
 std::string host_path(std::string_view dos_name) {
     std::string name(dos_name);
@@ -223,8 +222,17 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         read_only_ = other.read_only_;
         name_ = std::move(other.name_);
         error_ = std::move(other.error_);
-        data_ = std::move(other.data_);
+        length_ = other.length_;
+        records_per_block_ = other.records_per_block_;
+        cache_ = std::move(other.cache_);
+        last_block_ = other.last_block_;
+        other.last_block_ = nullptr;
+        map_ = other.map_;
+        mapped_length_ = other.mapped_length_;
+        other.map_ = nullptr;
+        other.mapped_length_ = 0;
         other.fd_ = -1;
+        other.length_ = 0;
     }
     return *this;
 }
@@ -254,41 +262,83 @@ bool RecordFile::open(std::string_view dos_name, int record_length) {
         fd_ = -1;
         return false;
     }
-    data_.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < data_.size()) {
-        const ssize_t got = ::pread(fd_, data_.data() + done, data_.size() - done, static_cast<off_t>(done));
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    data_.resize(done);
+    length_ = static_cast<long long>(st.st_size);
+    records_per_block_ = std::max(1, kBlockTargetBytes / record_length_);
+    map_ = map_file(fd_, static_cast<std::size_t>(length_));
+    mapped_length_ = map_ ? static_cast<std::size_t>(length_) : 0;
     return true;
 }
 
 void RecordFile::close() {
+    unmap_file(map_, mapped_length_);
+    map_ = nullptr;
+    mapped_length_ = 0;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    data_.clear();
+    length_ = 0;
+    last_block_ = nullptr;
+    cache_.clear();
 }
 
 int RecordFile::record_count() const {
-    return static_cast<int>(std::nearbyint(static_cast<double>(data_.size()) / record_length_));
+    return static_cast<int>(std::nearbyint(static_cast<double>(length_) / record_length_));
+}
+
+char* RecordFile::cached(int n) const {
+    const long long number = (n - 1) / records_per_block_;
+    const auto at = static_cast<std::size_t>((n - 1) - number * records_per_block_) * static_cast<std::size_t>(record_length_);
+    if (!last_block_ || last_block_->number != number) last_block_ = &load_block(number);
+    last_block_->last_use = ++uses_;
+    return last_block_->bytes.get() + at;
+}
+
+RecordFile::CachedBlock& RecordFile::load_block(long long number) const {
+    if (cache_.empty()) cache_.resize(kCacheSets * kCacheWays);
+    CachedBlock* set = &cache_[static_cast<std::size_t>(number % kCacheSets) * kCacheWays];
+    CachedBlock* oldest = set;
+    for (CachedBlock* way = set; way < set + kCacheWays; ++way) {
+        if (way->number == number) return *way;
+        if (way->last_use < oldest->last_use) oldest = way;
+    }
+    CachedBlock& block = *oldest;
+    const long long block_bytes = static_cast<long long>(records_per_block_) * record_length_;
+    if (!block.bytes) block.bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(block_bytes));
+    block.number = number;
+    // A short read (the file shrank meanwhile, or a read error) leaves blanks.
+    const long long start = number * block_bytes;
+    const auto wanted = static_cast<std::size_t>(std::max(0LL, std::min(block_bytes, length_ - start)));
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < wanted) {
+        const ssize_t got =
+            ::pread(fd_, block.bytes.get() + done, wanted - done, static_cast<off_t>(start + static_cast<long long>(done)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    std::fill(block.bytes.get() + done, block.bytes.get() + block_bytes, ' ');
+    return block;
 }
 
 const char* RecordFile::record_ptr(int n) const {
     if (n < 1) return nullptr;
-    const std::size_t start = static_cast<std::size_t>(n - 1) * record_length_;
-    if (start + record_length_ > data_.size()) return nullptr;
-    return data_.data() + start;
+    const long long start = static_cast<long long>(n - 1) * record_length_;
+    if (start + record_length_ > length_) return nullptr;
+    if (start + record_length_ <= static_cast<long long>(mapped_length_)) return map_ + start;
+    return cached(n);
 }
 
 std::string RecordFile::read(int n) const {
     std::string record(static_cast<std::size_t>(record_length_), ' ');
     if (n < 1) return record;
-    const std::size_t start = static_cast<std::size_t>(n - 1) * record_length_;
-    if (start >= data_.size()) return record;
-    const std::size_t available = std::min<std::size_t>(record_length_, data_.size() - start);
-    std::copy_n(data_.data() + start, available, record.begin());
+    const long long start = static_cast<long long>(n - 1) * record_length_;
+    if (start >= length_) return record;
+    // A record cut short by the end of the file reads as blanks past the end.
+    if (start < static_cast<long long>(mapped_length_)) {
+        const auto kept = static_cast<std::size_t>(std::min<long long>(record_length_, static_cast<long long>(mapped_length_) - start));
+        std::copy_n(map_ + start, kept, record.begin());
+        return record;
+    }
+    std::copy_n(cached(n), record_length_, record.begin());
     return record;
 }
 
@@ -305,20 +355,30 @@ bool RecordFile::write(int n, std::string_view bytes) {
         error_ = "disk full writing " + name_;
         return false;
     }
-    const std::size_t start = static_cast<std::size_t>(n - 1) * record_length_;
+    const long long start = static_cast<long long>(n - 1) * record_length_;
+    const std::string old = start < length_ ? read(n) : std::string();
     const ssize_t put = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(start));
     if (put != static_cast<ssize_t>(bytes.size())) {
         const int err = errno;
-        if (put > 0 && start < data_.size()) {
+        if (put > 0 && !old.empty()) {
             // Put back what was there so the record is never left half written.
-            const std::size_t old = std::min<std::size_t>(bytes.size(), data_.size() - start);
-            (void)!::pwrite(fd_, data_.data() + start, old, static_cast<off_t>(start));
+            const auto kept = static_cast<std::size_t>(std::min<long long>(record_length_, length_ - start));
+            (void)!::pwrite(fd_, old.data(), kept, static_cast<off_t>(start));
         }
         error_ = (put < 0 ? error_text(err) : std::string("disk full")) + " writing " + name_;
         return false;
     }
-    if (data_.size() < start + bytes.size()) data_.resize(start + bytes.size(), ' ');
-    std::copy(bytes.begin(), bytes.end(), data_.begin() + static_cast<std::ptrdiff_t>(start));
+    length_ = std::max(length_, start + record_length_);
+    // The mapping shows the bytes written, unless their page was replaced by blanks after
+    // the file was shortened: then the file is mapped anew. The cache holds what lies past it.
+    if (start + record_length_ > static_cast<long long>(mapped_length_)) {
+        std::copy(bytes.begin(), bytes.end(), cached(n));
+    } else if (std::memcmp(map_ + start, bytes.data(), bytes.size()) != 0) {
+        unmap_file(map_, mapped_length_);
+        map_ = map_file(fd_, static_cast<std::size_t>(length_));
+        mapped_length_ = map_ ? static_cast<std::size_t>(length_) : 0;
+        if (!map_) std::copy(bytes.begin(), bytes.end(), cached(n));
+    }
     return true;
 }
 

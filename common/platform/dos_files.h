@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,17 +33,22 @@ std::string copy_file(std::string_view from_dos, std::string_view to_dos);
 std::optional<std::string> read_whole_file(std::string_view dos_name);
 
 // For tests: make the n-th write from now fail (1 = the next one), or every write fail as
-// on a full disk. Counts writes of RecordFile and copy_file.
+// on a full disk. Counts writes of RecordFile, copy_file and the blocks of report files.
 struct FileFaults {
     int fail_write_number = 0;
     bool disk_full = false;
     int writes_seen = 0;
 };
 FileFaults& file_faults();
+// Counts one write; true when the injected faults make it fail (report files use it too).
+bool injected_write_failure();
 
-// A random-access file of fixed-length records, kept in memory while open: reads are
-// copies from memory, writes go to the disk at once and then to memory. Opening creates a
-// missing file empty; a file that may not be written opens for reading only.
+// A random-access file of fixed-length records, mapped for reading (or, where it cannot be
+// mapped, read on demand through a small cache of blocks), so opening a large file reads
+// nothing; writes go to the disk at once, whole records in place. Opening creates a missing
+// file empty; a file that may not be written opens for reading only. The length is the one
+// found at opening: a file another program shortens meanwhile reads as blanks where its
+// bytes are gone.
 class RecordFile {
 public:
     RecordFile() = default;
@@ -61,14 +67,15 @@ public:
     const std::string& name() const { return name_; }
 
     int record_length() const { return record_length_; }
-    long long length_bytes() const { return static_cast<long long>(data_.size()); }
+    long long length_bytes() const { return length_; }
     // Number of records, the length divided by the record length rounded to nearest.
     int record_count() const;
 
     // Record n (1-based) as record_length bytes; past the end or below 1, blanks. A record
     // cut short by the end of the file is padded with blanks.
     std::string read(int n) const;
-    // Pointer to record n inside memory, or null when it does not lie wholly in the file.
+    // Pointer to record n in the cache, or null when it does not lie wholly in the file.
+    // It stays valid until the next read or write of this file.
     const char* record_ptr(int n) const;
     // Writes record n in place (bytes must be record_length long). False with error() when
     // the file is read-only or the write fails; then neither disk nor memory changed.
@@ -80,7 +87,26 @@ private:
     bool read_only_ = false;
     std::string name_;
     std::string error_;
-    std::string data_;
+    long long length_ = 0;
+    const char* map_ = nullptr;  // the first mapped_length_ bytes, or null
+    std::size_t mapped_length_ = 0;
+
+    // Blocks of whole records in a cache of 8 sets of 4 (512 KiB at most): a block goes to the set of its
+    // number modulo 8, in place of the way used longest ago.
+    struct CachedBlock {
+        long long number = -1;
+        unsigned long long last_use = 0;
+        std::unique_ptr<char[]> bytes;  // blank beyond the end of the file
+    };
+    static constexpr int kCacheSets = 8, kCacheWays = 4;
+    mutable unsigned long long uses_ = 0;
+    static constexpr int kBlockTargetBytes = 16 * 1024;
+    int records_per_block_ = 1;
+    mutable std::vector<CachedBlock> cache_;
+    mutable CachedBlock* last_block_ = nullptr;  // the block of the last read: most reads hit it again
+    // Record n (from 1, within the blocks of the file) in the cache.
+    char* cached(int n) const;
+    CachedBlock& load_block(long long number) const;
 };
 
 }  // namespace velmora

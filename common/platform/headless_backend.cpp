@@ -86,7 +86,8 @@ bool HeadlessBackend::wait_ms(int /*ms*/) {
 }
 
 std::unique_ptr<ByteSink> HeadlessBackend::open_printer(int port) {
-    return open_append_sink(config_.printer_dir + (port == 2 ? "/LPT2.PRN" : "/LPT1.PRN"));
+    return open_port_sink(port == 2 ? config_.lpt2 : config_.lpt1,
+                          config_.printer_dir + (port == 2 ? "/LPT2.PRN" : "/LPT1.PRN"));
 }
 
 std::string HeadlessBackend::start_program(const std::string& /*host_path*/) {

@@ -1,6 +1,7 @@
 // The headless back-end of the test rig: keys come from a script, waits take no time, the
-// date is given, printer ports append to LPT1.PRN / LPT2.PRN in the run's directory, and the
-// screen is recorded to a screens file at every key read, timed wait, clear and at the end.
+// date is given, printer ports append to LPT1.PRN / LPT2.PRN in the run's directory (or go
+// where the rig's --lpt1 / --lpt2 map them), and the screen is recorded to a screens file at
+// every key read, timed wait, clear and at the end.
 #pragma once
 
 #include <deque>
@@ -19,6 +20,7 @@ struct HeadlessConfig {
     std::string screens_file;  // empty: none
     std::string attrs_file;    // empty: none
     std::string printer_dir = ".";
+    std::string lpt1, lpt2;  // port settings as VELMORA_LPT1/2 take them; empty: printer_dir/LPTn.PRN
 };
 
 class HeadlessBackend : public Backend {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace velmora {
 
@@ -60,11 +62,21 @@ std::string fit_width(std::string_view text, std::size_t width) {
     return out;
 }
 
-std::string rtrim(std::string_view text) {
+std::string_view rtrim_view(std::string_view text) {
+    // Eight blanks at a time from the end: names and places are mostly padding.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
     std::size_t end = text.size();
+    while (end >= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, text.data() + end - 8, 8);
+        if (chunk != kBlanks) break;
+        end -= 8;
+    }
     while (end > 0 && text[end - 1] == ' ') --end;
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
 }
+
+std::string rtrim(std::string_view text) { return std::string(rtrim_view(text)); }
 
 char upper_char(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -74,10 +86,6 @@ std::string upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = upper_char(c);
     return out;
-}
-
-bool is_blank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 std::string repeat(char c, std::size_t count) { return std::string(count, c); }

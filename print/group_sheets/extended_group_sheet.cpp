@@ -23,38 +23,73 @@ struct LabelledEvent {
 constexpr LabelledEvent kAfterBirth[] = {{kBaptized, kOthr1}};
 constexpr LabelledEvent kAfterDeath[] = {{kBuried, kOthr2}, {kOther, kOthr3}};
 
-std::string event_text(const std::string& date, const PlaceSet& places, int e) {
-    return date + full_place_part(places.place_name[static_cast<std::size_t>(e)], places.place_check[static_cast<std::size_t>(e)]);
+// Where the places of a block's events are: a view's own, or extra_places for a child.
+struct EventPlaces {
+    const std::array<std::string, 6>& name;
+    const std::array<std::string, 6>& check;
+};
+
+// A date and its place part (written whatever the place holds).
+void write_dated_place(std::string_view date, std::string_view place_name, std::string_view check) {
+    out(date);
+    out(" in: ");
+    out(place_name);
+    out("  ");
+    if (group_sheet_settings.print_check_values) out(check);
 }
 
-PlaceSet places_of(const PersonView& v) { return {v.place_name, v.place_check}; }
+void write_event_text(std::string_view date, const EventPlaces& places, int e) {
+    const auto i = static_cast<std::size_t>(e);
+    write_dated_place(date, places.name[i], places.check[i]);
+}
 
 // Event lines of a person: birth, labelled events, death, labelled events, bottom line.
 // `indent` goes before each labelled and bottom line; the fixed labels come with it.
-void write_events(const std::array<std::string, 6>& date, const PlaceSet& places, const std::string& ref,
-                  const std::string& occupation, const std::string& born, const std::string& died,
-                  const std::string& indent) {
+void write_events(const std::array<std::string_view, 6>& date, const EventPlaces& places, std::string_view ref,
+                  std::string_view occupation, std::string_view born, std::string_view died, std::string_view indent) {
     auto labelled = [&](const LabelledEvent& le) {
         if (!label_set(le.label)) return;
-        write_uncounted(indent + field_label(le.label) + " " + event_text(date[static_cast<std::size_t>(le.event)], places, le.event));
+        out(indent);
+        out(field_label(le.label));
+        out(" ");
+        write_event_text(date[static_cast<std::size_t>(le.event)], places, le.event);
+        write_uncounted();
         ++output.line_count;
     };
-    write_uncounted(born + event_text(date[kBirth], places, kBirth));
+    out(born);
+    write_event_text(date[kBirth], places, kBirth);
+    write_uncounted();
     for (const LabelledEvent& le : kAfterBirth) labelled(le);
-    write_uncounted(died + event_text(date[kDeath], places, kDeath));
+    out(died);
+    write_event_text(date[kDeath], places, kDeath);
+    write_uncounted();
     for (const LabelledEvent& le : kAfterDeath) labelled(le);
     if (label_set(kOthr4) || label_set(kOthr5)) {
-        write_uncounted(indent + field_label(kOthr4) + " " + ref + "     " + field_label(kOthr5) + " " + occupation);
+        out(indent);
+        out(field_label(kOthr4));
+        out(" ");
+        out(ref);
+        out("     ");
+        out(field_label(kOthr5));
+        out(" ");
+        out(occupation);
+        write_uncounted();
         ++output.line_count;
     }
 }
 
 void write_view_events(const PersonView& v) {
-    write_events(v.date, places_of(v), v.ref_field, v.occupation, "    Born: ", "    Died: ", "");
+    std::array<std::string_view, 6> date;
+    for (std::size_t e = 1; e <= 5; ++e) date[e] = v.date[e];
+    write_events(date, {v.place_name, v.place_check}, v.ref_field, v.occupation, "    Born: ", "    Died: ", "");
 }
 
-std::string trimmed_name_line(const std::string& lead, const PersonRecord& person) {
-    return lead + rtrim(person.name()) + code_and_ref_part(person.code_number(), person.ref_field());
+// Lead, the name without trailing blanks, the code number and reference parts.
+void write_trimmed_name_line(std::string_view lead, const PersonRecord& person) {
+    out(lead);
+    out(rtrim_view(person.name_view()));
+    out(code_and_ref_part(person.code_number_view(), person.ref_field_view()));
+    write_uncounted();
 }
 
 void write_parent_lines(RecordCode parents) {
@@ -63,13 +98,13 @@ void write_parent_lines(RecordCode parents) {
         write_uncounted("  Mother:");
         return;
     }
-    const MarriageRecord marriage = read_marriage(decode_record_code(parents));
+    const MarriageRecord& marriage = read_marriage(decode_record_code(parents));
     const RecordCode partners[2] = {marriage.husband(), marriage.wife()};
-    const char* leads[2] = {"  Father:", "  Mother:"};
+    const char* leads[2] = {"  Father: ", "  Mother: "};
     for (int i = 0; i < 2; ++i) {
         // A missing partner prints the label alone.
-        if (partners[i].blank()) write_uncounted(leads[i]);
-        else write_uncounted(trimmed_name_line(std::string(leads[i]) + " ", read_person(decode_record_code(partners[i]))));
+        if (partners[i].blank()) write_uncounted(std::string_view(leads[i], 9));
+        else write_trimmed_name_line(leads[i], read_person(decode_record_code(partners[i])));
     }
 }
 
@@ -84,14 +119,17 @@ void write_child_marriages(const PersonRecord& child) {
     for (int k = 1; k <= 8; ++k) {
         if (child.marriage(k).blank()) continue;
         check_page(0);
-        const MarriageRecord marriage = read_marriage(decode_record_code(child.marriage(k)));
+        const MarriageRecord& marriage = read_marriage(decode_record_code(child.marriage(k)));
         const RecordCode spouse_code = child.sex() == 'M' ? marriage.wife() : marriage.husband();
-        const PersonRecord spouse = read_person(decode_record_code(spouse_code));
-        MarriageView places;
+        static MarriageView places;  // kept from one child marriage to the next: no new buffers
         load_marriage_places(places, marriage);
-        write_uncounted("   Married: " + marriage.marriage_date() + " in: " + places.place_name[1] +
-                        (group_sheet_settings.print_check_values ? places.place_check[1] : std::string()));
-        write_uncounted(trimmed_name_line("    Spouse: ", spouse));
+        out("   Married: ");
+        out(marriage.marriage_date_view());  // before the spouse is read: the buffers stay
+        out(" in: ");
+        out(places.place_name[1]);
+        if (group_sheet_settings.print_check_values) out(places.place_check[1]);
+        write_uncounted();
+        write_trimmed_name_line("    Spouse: ", read_person(decode_record_code(spouse_code)));
         output.line_count += 2;
     }
 }
@@ -99,20 +137,29 @@ void write_child_marriages(const PersonRecord& child) {
 void write_child(int i, RecordCode code) {
     const bool all = group_sheet_settings.all_child_data;
     check_page(all ? 10 : 4);
-    const PersonRecord child = read_person(decode_record_code(code));
+    // A copy: the child's marriages read other persons. Kept, so its buffer is reused.
+    static PersonRecord child;
+    child = read_person(decode_record_code(code));
     output.line_count += 4;
     const std::string sex(1, child.sex());
     const std::string lead = !all ? "  " + number_text(i) + " "
                                   : " " + sex + (i < 10 ? "  Child" : " Child") + number_text(i);
-    write_name_line(lead, child.name(), child.code_number(), child.ref_field(), false);
+    write_name_line(lead, child.name_view(), child.code_number_view(), child.ref_field_view(), false);
     load_extra_places(extra_places, child);
-    std::array<std::string, 6> date;
-    for (int e = 1; e <= 5; ++e) date[static_cast<std::size_t>(e)] = child.date(e);
+    const EventPlaces places{extra_places.place_name, extra_places.place_check};
+    std::array<std::string_view, 6> date;
+    for (int e = 1; e <= 5; ++e) date[static_cast<std::size_t>(e)] = child.date_view(e);
     if (!all) {
-        write_uncounted("   " + sex + "  Born: " + event_text(date[kBirth], extra_places, kBirth));
-        write_uncounted("      Died: " + event_text(date[kDeath], extra_places, kDeath));
+        out("   ");
+        out(sex);
+        out("  Born: ");
+        write_event_text(date[kBirth], places, kBirth);
+        write_uncounted();
+        out("      Died: ");
+        write_event_text(date[kDeath], places, kDeath);
+        write_uncounted();
     } else {
-        write_events(date, extra_places, child.ref_field(), child.occupation(), "      Born: ", "      Died: ", "  ");
+        write_events(date, places, child.ref_field_view(), child.occupation_view(), "      Born: ", "      Died: ", "  ");
         write_child_marriages(child);
     }
     if (child_messages_wanted(child)) write_child_messages(child);
@@ -133,9 +180,16 @@ void write_marriage() {
     write_name_line(person_view.sex != "F" ? "    Wife: " : " Husband: ", spouse_view.name, spouse_view.code_number,
                     spouse_view.ref_field, false);
     output.line_count += 9;
-    write_uncounted(" Married: " + m.marriage_date + full_place_part(m.place_name[1], m.place_check[1]));
-    if (!is_blank(m.second_date) || !is_blank(m.place_name[2]))
-        write_uncounted(field_label(kOthrM) + " " + m.second_date + full_place_part(m.place_name[2], m.place_check[2]));
+    auto write_marriage_line = [&](std::string_view lead, std::string_view date, int which) {
+        out(lead);
+        write_dated_place(date, m.place_name[static_cast<std::size_t>(which)], m.place_check[static_cast<std::size_t>(which)]);
+        write_uncounted();
+    };
+    write_marriage_line(" Married: ", m.marriage_date, 1);
+    if (!is_blank(m.second_date) || !is_blank(m.place_name[2])) {
+        out(field_label(kOthrM));
+        write_marriage_line(" ", m.second_date, 2);
+    }
     write_uncounted(kSingleRule);
     write_view_events(spouse_view);
     write_parent_lines(spouse_view.parents_marriage);
@@ -152,7 +206,8 @@ void print_extended_group_sheet() {
     const bool married = !person_view.marriages[1].blank();
 
     if (device_with_codes()) send_regular_codes();
-    write_uncounted(std::string(20, ' ') + "      Extended Family group sheet ");
+    static const std::string heading = std::string(20, ' ') + "      Extended Family group sheet ";
+    write_uncounted(heading);
     if (s.print_date) write_uncounted(today());
     write_uncounted(kDoubleRule);
     output.line_count += 2;

@@ -1,6 +1,8 @@
 // The family group sheet: heading, the person's block, then for each marriage the marriage
 // and spouse blocks and the numbered children, with optional message lines and, on request,
 // underscores in place of unknown dates and places as a form to fill in by hand.
+#include <array>
+
 #include "common/data/data_files.h"
 #include "common/options/options.h"
 #include "common/platform/console.h"
@@ -53,46 +55,84 @@ void fill_blanks(MarriageView& m) {
     if (options.CHECK == 1) underscore_if_blank(m.place_check[1]);
 }
 
-std::string event_place(const PersonView& v, int e) {
-    return place_part(v.place_name[static_cast<std::size_t>(e)], v.place_check[static_cast<std::size_t>(e)]);
+// A date and its place part, ended as a counted line.
+void write_event_rest(std::string_view date, std::string_view place_name, std::string_view check) {
+    out(date);
+    write_place_part(place_name, check);
+    out_line();
 }
 
-void write_person_block(PersonView& v, const std::string& label) {
+void write_event(const PersonView& v, int e) {
+    const auto i = static_cast<std::size_t>(e);
+    write_event_rest(v.date[i], v.place_name[i], v.place_check[i]);
+}
+
+void write_person_block(PersonView& v, std::string_view label) {
     if (group_sheet_settings.blanks_for_unknown) fill_blanks(v);
     write_name_line(label, v.name, v.code_number, v.ref_field);
-    out_line("    Born: " + v.date[kBirth] + event_place(v, kBirth));
+    out("    Born: ");
+    write_event(v, kBirth);
     for (const EventLine& line : kEventLines) {
         const auto e = static_cast<std::size_t>(line.event);
         if (is_blank(v.date[e]) && is_blank(v.place_name[e])) continue;
-        out_line((line.fixed_label ? std::string(line.fixed_label) : field_label(line.label) + " ") + v.date[e] +
-                 event_place(v, line.event));
+        if (line.fixed_label) out(line.fixed_label);
+        else {
+            out(field_label(line.label));
+            out(" ");
+        }
+        write_event(v, line.event);
     }
     if (is_blank(v.ref_field) && is_blank(v.occupation)) return;
-    std::string bottom;
-    if (!is_blank(v.ref_field)) bottom = field_label(kOthr4) + " " + v.ref_field + "    ";
-    if (!is_blank(v.occupation)) bottom += field_label(kOthr5) + " " + v.occupation;
-    out_line(bottom);
+    if (!is_blank(v.ref_field)) {
+        out(field_label(kOthr4));
+        out(" ");
+        out(v.ref_field);
+        out("    ");
+    }
+    if (!is_blank(v.occupation)) {
+        out(field_label(kOthr5));
+        out(" ");
+        out(v.occupation);
+    }
+    out_line();
 }
 
 void write_marriage_block() {
     MarriageView& m = marriage_view;
     if (group_sheet_settings.blanks_for_unknown) fill_blanks(m);
     out_line();
-    out_line(" Married: " + m.marriage_date + place_part(m.place_name[1], m.place_check[1]));
-    if (!is_blank(m.second_date) || !is_blank(m.place_name[2]))
-        out_line(field_label(kOthrM) + " " + m.second_date + place_part(m.place_name[2], m.place_check[2]));
+    out(" Married: ");
+    write_event_rest(m.marriage_date, m.place_name[1], m.place_check[1]);
+    if (!is_blank(m.second_date) || !is_blank(m.place_name[2])) {
+        out(field_label(kOthrM));
+        out(" ");
+        write_event_rest(m.second_date, m.place_name[2], m.place_check[2]);
+    }
+}
+
+// "  " and the slot number as numbers are written, then a blank: made once for slots 1-24.
+std::string_view child_lead(int slot) {
+    static const std::array<std::string, 25> leads = [] {
+        std::array<std::string, 25> made;
+        for (int i = 1; i <= 24; ++i) made[static_cast<std::size_t>(i)] = "  " + number_text(i) + " ";
+        return made;
+    }();
+    return leads[static_cast<std::size_t>(slot)];
 }
 
 void write_child(int slot, RecordCode code) {
     check_page(3);
-    const PersonRecord child = read_person(decode_record_code(code));
-    std::string birth = child.date(kBirth), death = child.date(kDeath);
+    // Nothing below reads another person, so the record is used in its buffer.
+    const PersonRecord& child = read_person(decode_record_code(code));
+    std::string_view birth = child.date_view(kBirth), death = child.date_view(kDeath);
+    const std::string underscores(15, '_');
     if (group_sheet_settings.blanks_for_unknown) {
-        underscore_if_blank(birth);
-        underscore_if_blank(death);
+        if (is_blank(birth)) birth = underscores;
+        if (is_blank(death)) death = underscores;
     }
-    write_name_line("  " + number_text(slot) + " ", child.name(), child.code_number(), child.ref_field());
-    out_line("   " + std::string(1, child.sex()) + "  Born: " + birth + (is_blank(death) ? "" : "      Died: " + death));
+    write_name_line(child_lead(slot), child.name_view(), child.code_number_view(), child.ref_field_view());
+    const char sex = child.sex();
+    out_line({"   ", std::string_view(&sex, 1), "  Born: ", birth, is_blank(death) ? "" : "      Died: ", is_blank(death) ? "" : death});
     if (child_messages_wanted(child)) write_child_messages(child);
     out_line();
 }

@@ -8,6 +8,7 @@
 #include "common/text/text_format.h"
 #include "print/group_sheets/group_sheet_settings.h"
 #include "print/shell/report_output.h"
+#include "print/shell/report_questions.h"
 
 namespace velmora {
 
@@ -15,55 +16,39 @@ GroupSheetSettings group_sheet_settings;
 
 namespace {
 
-bool is_yes(const std::string& a) { return a == "Y" || a == "y"; }
-bool is_no(const std::string& a) { return a == "N" || a == "n"; }
-
-// Shows a question at (row, text_col), edits its stored answer at (row, answer_col) and
-// keeps the edited answer as the next default.
-const std::string& ask(int row, int text_col, const std::string& text, int answer_col, std::string& stored) {
-    print_at(row, text_col, text);
-    stored = ask_field(row, answer_col, stored);
-    return stored;
-}
-
-// A question answered Y or N, and whether an unlisted answer counts as yes.
+// A yes/no question of the dialogue and the setting its answer switches.
 struct FlagQuestion {
-    int row, text_col, answer_col;
-    const char* text;
+    YesNoQuestion question;
     std::string GroupSheetAnswers::*answer;
     bool GroupSheetSettings::*flag;
-    bool on_unless_no;  // true: on unless "N"/"n"; false: on only for "Y"/"y"
 };
 
-const FlagQuestion kUnmarriedQuestion{8, 1, 58, " Print group sheets for persons with NO spouse?  Y or N  ",
-                                      &GroupSheetAnswers::unmarried, &GroupSheetSettings::include_unmarried, false};
-const FlagQuestion kDateQuestion{9, 2, 50, "Do you want today's date on each page?  Y or N", &GroupSheetAnswers::date,
-                                 &GroupSheetSettings::print_date, true};
-const FlagQuestion kPersonalQuestion{11, 1, 65, " Do you want your personal message added to each page?  Y or N ",
-                                     &GroupSheetAnswers::personal, &GroupSheetSettings::personal_message, false};
-const FlagQuestion kBlanksQuestion{12, 1, 68, " Do you want blanks printed for unknown dates and places?  Y or N ",
-                                   &GroupSheetAnswers::blanks, &GroupSheetSettings::blanks_for_unknown, false};
+const FlagQuestion kUnmarriedQuestion{{8, 1, 58, " Print group sheets for persons with NO spouse?  Y or N  ", false},
+                                      &GroupSheetAnswers::unmarried, &GroupSheetSettings::include_unmarried};
+const FlagQuestion kDateQuestion{{9, 2, 50, "Do you want today's date on each page?  Y or N", true}, &GroupSheetAnswers::date,
+                                 &GroupSheetSettings::print_date};
+const FlagQuestion kPersonalQuestion{{11, 1, 65, " Do you want your personal message added to each page?  Y or N ", false},
+                                     &GroupSheetAnswers::personal, &GroupSheetSettings::personal_message};
+const FlagQuestion kBlanksQuestion{{12, 1, 68, " Do you want blanks printed for unknown dates and places?  Y or N ", false},
+                                   &GroupSheetAnswers::blanks, &GroupSheetSettings::blanks_for_unknown};
 
-void ask_flag(const FlagQuestion& q, const std::string& text) {
+void ask_flag(const FlagQuestion& q, std::string_view text) {
     GroupSheetSettings& s = group_sheet_settings;
-    const std::string& a = ask(q.row, q.text_col, text, q.answer_col, s.answers.*q.answer);
-    s.*q.flag = q.on_unless_no ? !is_no(a) : is_yes(a);
+    s.*q.flag = ask_yes_no(q.question, text, s.answers.*q.answer);
 }
-void ask_flag(const FlagQuestion& q) { ask_flag(q, q.text); }
+void ask_flag(const FlagQuestion& q) { ask_flag(q, q.question.text); }
 
 void ask_message_questions() {
     GroupSheetSettings& s = group_sheet_settings;
-    const std::string& m = ask(4, 1, " Print message lines?   A=all  N=none  *=only *  ", 50, s.answers.messages);
-    if (m == "A" || m == "a" || is_yes(m)) s.message_mode = 1;
-    else if (m == "*") s.message_mode = 2;
-    else {
+    s.message_mode =
+        message_mode_answer(ask_answer(4, 1, " Print message lines?   A=all  N=none  *=only *  ", 50, s.answers.messages));
+    if (s.message_mode == 0) {
         // No message lines for anybody: the children's question is not asked.
-        s.message_mode = 0;
         s.child_message_mode = 0;
         return;
     }
-    const std::string& c =
-        ask(5, 1, " Print message lines for CHILDREN also?  Y=yes  N=No  +=only if no spouse  ", 76, s.answers.child_messages);
+    const std::string& c = ask_answer(5, 1, " Print message lines for CHILDREN also?  Y=yes  N=No  +=only if no spouse  ", 76,
+                                      s.answers.child_messages);
     s.child_message_mode = is_yes(c) ? 1 : c == "+" ? 2 : 0;
 }
 
@@ -87,20 +72,20 @@ void ask_group_sheet_questions() {
     clear_screen();
     print_at(1, 1, std::string(20, ' ') +
                        (s.sheet_kind == 'E' ? "PRINT EXTENDED FAMILY GROUP SHEETS" : "     PRINT FAMILY GROUP SHEETS"));
-    ask_flag({3, 1, 54, " Do you want a FORM FEED after each family?  Y or N  ", &GroupSheetAnswers::form_feed,
-              &GroupSheetSettings::form_feed_each_family, true});
+    ask_flag({{3, 1, 54, " Do you want a FORM FEED after each family?  Y or N  ", true}, &GroupSheetAnswers::form_feed,
+              &GroupSheetSettings::form_feed_each_family});
     ask_message_questions();
-    ask_flag({6, 1, 58, " Do you want each person's CODE number printed?  Y or N  ", &GroupSheetAnswers::code_numbers,
-              &GroupSheetSettings::print_code_numbers, true});
+    ask_flag({{6, 1, 58, " Do you want each person's CODE number printed?  Y or N  ", true}, &GroupSheetAnswers::code_numbers,
+              &GroupSheetSettings::print_code_numbers});
     const std::string label = fit_width(options.field_labels[kOthr4], 9);
     s.print_ref_after_name = false;
     if (!is_blank(label)) {
-        ask_flag({7, 1, 45, "", &GroupSheetAnswers::ref_after_name, &GroupSheetSettings::print_ref_after_name, false},
+        ask_flag({{7, 1, 45, "", false}, &GroupSheetAnswers::ref_after_name, &GroupSheetSettings::print_ref_after_name},
                  " Print " + label + " field after name?  Y or N  ");
     }
     ask_flag(kUnmarriedQuestion);
     ask_flag(kDateQuestion);
-    ask_flag({10, 2, 48, "", &GroupSheetAnswers::check_values, &GroupSheetSettings::print_check_values, false},
+    ask_flag({{10, 2, 48, "", false}, &GroupSheetAnswers::check_values, &GroupSheetSettings::print_check_values},
              std::string("Do you want to print ") + '\xFB' + " field values?  Y or N  ");
     ask_flag(kPersonalQuestion);
     if (s.personal_message) enter_personal_message();
@@ -111,7 +96,7 @@ void ask_group_sheet_questions() {
     s.all_child_data = false;
     if (s.sheet_kind == 'E') {
         std::string& a = s.answers.child_data;
-        ask(12, 1, " Print ALL data for children?  Y or N ", 40, a);
+        ask_answer(12, 1, " Print ALL data for children?  Y or N ", 40, a);
         a = upper(a);  // kept in capitals
         s.all_child_data = a == "Y";
     } else {

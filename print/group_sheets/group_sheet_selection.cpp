@@ -3,8 +3,6 @@
 // Every run ends by closing the last page and returning to the main menu.
 #include "print/group_sheets/group_sheets.h"
 
-#include <array>
-
 #include "common/data/data_files.h"
 #include "common/options/field_editor.h"
 #include "common/platform/console.h"
@@ -12,23 +10,16 @@
 #include "common/text/text_format.h"
 #include "print/group_sheets/group_sheet_layouts.h"
 #include "print/group_sheets/group_sheet_settings.h"
+#include "print/shell/level_table.h"
 #include "print/shell/person_choice.h"
 #include "print/shell/report_output.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kSlots = 30;
-constexpr int kFirstLevel = 2, kLastLevel = 9;  // level 9 is filled but never visited
-constexpr int kChildrenPerMarriage = 20;
-
-// Levels 2-9 of person codes (slot 0 unused, slot 31 always blank as the end mark) and
-// the slot each level is printing.
-struct SheetLevels {
-    std::array<std::array<RecordCode, kSlots + 2>, kLastLevel + 1> slots{};
-    std::array<int, kLastLevel + 1> cursor{};
-};
-SheetLevels sheet_levels;
+// The chosen person is on level 1; levels 2-8 are visited, level 9 is filled but never.
+constexpr int kFirstLevel = 2, kLastLevel = 9;
+LevelTable sheet_levels;
 
 void print_sheet() {
     if (group_sheet_settings.sheet_kind == 'E') print_extended_group_sheet();
@@ -42,35 +33,13 @@ void print_sheet() {
 
 void clear_row(int row) { print_at(row, 1, std::string(78, ' ')); }
 
-// Appends the first children of a marriage to a level list: at most 20 of one marriage and
-// at most 30 in all.
-void append_children(std::array<RecordCode, kSlots + 2>& level, RecordCode marriage_code) {
-    const MarriageRecord& marriage = read_marriage(decode_record_code(marriage_code));
-    int j = 1;
-    while (j <= kSlots && !level[static_cast<std::size_t>(j)].blank()) ++j;
-    for (int c = 1; c <= kChildrenPerMarriage && c + j < kSlots + 2 && !marriage.child(c).blank(); ++c)
-        level[static_cast<std::size_t>(j + c - 1)] = marriage.child(c);
-}
-
-void collect_children(int level, const std::array<RecordCode, 9>& marriages) {
-    sheet_levels.slots[static_cast<std::size_t>(level)].fill(kNoRecord);
-    for (int k = 1; k <= 8; ++k)
-        if (!marriages[static_cast<std::size_t>(k)].blank())
-            append_children(sheet_levels.slots[static_cast<std::size_t>(level)], marriages[static_cast<std::size_t>(k)]);
-}
-
-std::array<RecordCode, 9> marriages_of(const PersonRecord& person) {
-    std::array<RecordCode, 9> codes{};
-    for (int k = 1; k <= 8; ++k) codes[static_cast<std::size_t>(k)] = person.marriage(k);
-    return codes;
-}
-
 void show_progress(int number) {
     if (device_is_screen()) return;
     print_at(15, 9, number_text(number) + data.person_buffer.name());
 }
 
 [[noreturn]] void print_all_group_sheets() {
+    report_polls_for_escape();
     print_at(19, 2, "Push ESC to cancel printing");
     if (device_is_screen()) clear_screen();
     for (int n = 1; n <= data.person_count - 1; ++n) {
@@ -81,39 +50,23 @@ void show_progress(int number) {
     finish_group_sheets();
 }
 
-// True when the person is the chosen one or an ancestor of the current level: only
-// damaged data makes someone their own descendant, and following it would print the same
-// family over and over (up to 30 to the seventh power sheets).
-bool on_current_line(const std::array<int, kLastLevel + 1>& line, int level, int number) {
-    for (int l = 1; l < level; ++l)
-        if (line[static_cast<std::size_t>(l)] == number) return true;
-    return false;
-}
-
 // Depth first: each person's sheet, then the descendants of that person's first child
-// before the second child, down to level 8.
-void walk_descendants(int chosen) {
-    std::array<int, kLastLevel + 1> line{};  // the person being printed at each level
-    line[1] = chosen;
+// before the second child, down to level 8. A person who is the chosen one or an ancestor
+// on the current line is skipped: only damaged data makes someone their own descendant, and
+// following it would print the same family over and over.
+void walk_descendants() {
     int level = kFirstLevel;
-    sheet_levels.cursor[static_cast<std::size_t>(level)] = 0;
     for (;;) {
-        const auto l = static_cast<std::size_t>(level);
-        const RecordCode code = sheet_levels.slots[l][static_cast<std::size_t>(++sheet_levels.cursor[l])];
-        if (!code.blank() && on_current_line(line, level, decode_record_code(code))) continue;
+        const RecordCode code = sheet_levels.advance(level);
+        if (!code.blank() && sheet_levels.on_line_above(level, code)) continue;
         if (!code.blank()) {
             const int number = decode_record_code(code);
-            line[l] = number;
-            read_person(number);
+            const PersonRecord person = read_person(number);  // the sheet reads other persons
             show_progress(number);
-            const std::array<RecordCode, 9> marriages = marriages_of(data.person_buffer);
             print_sheet();
-            collect_children(level + 1, marriages);
+            sheet_levels.fill_children(level + 1, person);
             check_escape();
-            if (++level < kLastLevel) {
-                sheet_levels.cursor[static_cast<std::size_t>(level)] = 0;
-                continue;
-            }
+            if (++level < kLastLevel) continue;
         }
         if (--level <= 1) return;
     }
@@ -136,12 +89,14 @@ bool print_descendant_group_sheets() {
         wait_seconds(4);
         throw ReturnToMenu{};
     }
+    report_polls_for_escape();
     if (device_is_screen()) clear_screen();
     else show_progress(choice.number);
     print_sheet();
-    collect_children(kFirstLevel, marriages_of(read_person(choice.number)));
+    sheet_levels.set_single(1, encode_record_code(choice.number));
+    sheet_levels.fill_children(kFirstLevel, read_person(choice.number));
     if (!device_is_screen()) print_at(19, 2, "Push ESC to cancel printing");
-    walk_descendants(choice.number);
+    walk_descendants();
     finish_group_sheets();
 }
 

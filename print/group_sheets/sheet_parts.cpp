@@ -14,48 +14,55 @@ namespace {
 
 const std::string kTenBlanks(10, ' ');
 
-std::string message_text(RecordCode code) { return read_message(decode_record_code(code)).text(); }
+// The text in the message buffer: valid until the next message line is read.
+std::string_view message_text(RecordCode code) { return read_message(decode_record_code(code)).text_view(); }
 
-bool starts_with(const std::string& text, std::string_view lead) { return text.compare(0, lead.size(), lead) == 0; }
+bool starts_with(std::string_view text, std::string_view lead) { return text.substr(0, lead.size()) == lead; }
 
 // A starred line is printed without its star.
-std::string printed_message(const std::string& text) { return text[0] == '*' ? text.substr(1) : text; }
+std::string_view printed_message(std::string_view text) { return text[0] == '*' ? text.substr(1) : text; }
 
-bool message_selected(const std::string& text) { return group_sheet_settings.message_mode == 1 || text[0] == '*'; }
+bool message_selected(std::string_view text) { return group_sheet_settings.message_mode == 1 || text[0] == '*'; }
 
 }  // namespace
 
-void write_uncounted(std::string_view text) {
-    out(text);
-    out(output.line_end);
-}
-
-void write_emphasised_name(const std::string& name) {
-    const std::string shown = rtrim(name);
+void write_emphasised_name(std::string_view name) {
+    const std::string_view shown = rtrim_view(name);
     if (device_with_codes() && options.Bold[0] > 0) {
         send_bold_on_codes();
         out(shown);
         send_bold_off_codes();
     } else if (device_with_codes() && options.Bcksp != 0) {
         // Double strike: back over the name and print it once more.
-        out(shown + std::string(shown.size(), '\b') + shown);
+        out(shown);
+        out(std::string(shown.size(), '\b'));
+        out(shown);
     } else {
         out(shown);
     }
 }
 
-std::string code_and_ref_part(const std::string& code_number, const std::string& ref_field) {
+std::string code_and_ref_part(std::string_view code_number, std::string_view ref_field) {
     const GroupSheetSettings& s = group_sheet_settings;
-    std::string part = s.print_code_numbers ? "  #" + code_number : "  ";
-    if (s.print_ref_after_name && !is_blank(ref_field)) part += "[" + rtrim(ref_field) + "]";
+    std::string part = "  ";
+    if (s.print_code_numbers) part.append("#").append(code_number);
+    if (s.print_ref_after_name && !is_blank(ref_field)) part.append("[").append(rtrim_view(ref_field)).append("]");
     return part;
 }
 
-void write_name_line(const std::string& lead, const std::string& name, const std::string& code_number,
-                     const std::string& ref_field, bool counted) {
+void write_name_line(std::string_view lead, std::string_view name, std::string_view code_number,
+                     std::string_view ref_field, bool counted) {
+    const GroupSheetSettings& s = group_sheet_settings;
     out(lead);
     write_emphasised_name(name);
-    out(code_and_ref_part(code_number, ref_field));
+    // The parts of code_and_ref_part, written as they are.
+    out(s.print_code_numbers ? "  #" : "  ");
+    if (s.print_code_numbers) out(code_number);
+    if (s.print_ref_after_name && !is_blank(ref_field)) {
+        out("[");
+        out(rtrim_view(ref_field));
+        out("]");
+    }
     out(output.line_end);
     if (counted) ++output.line_count;
 }
@@ -64,6 +71,15 @@ std::string place_part(const std::string& place_name, const std::string& check) 
     const bool show_check = group_sheet_settings.print_check_values;
     if (is_blank(place_name) && !(show_check && !is_blank(check))) return {};
     return full_place_part(place_name, check);
+}
+
+void write_place_part(std::string_view place_name, std::string_view check) {
+    const bool show_check = group_sheet_settings.print_check_values;
+    if (is_blank(place_name) && !(show_check && !is_blank(check))) return;
+    out(" in: ");
+    out(place_name);
+    out("  ");
+    if (show_check) out(check);
 }
 
 std::string full_place_part(const std::string& place_name, const std::string& check) {
@@ -84,12 +100,12 @@ void write_adult_messages(const PersonView& person) {
     }
     for (int k = 1; k <= 7; ++k) {
         if (person.message_lines[static_cast<std::size_t>(k)].blank()) continue;
-        const std::string text = message_text(person.message_lines[static_cast<std::size_t>(k)]);
+        const std::string_view text = message_text(person.message_lines[static_cast<std::size_t>(k)]);
         if (is_blank(text)) continue;
         if (starts_with(text, "$$")) {
             if (s.message_mode != 1) continue;
             if (compress) out("\r");  // back over the margin already written
-            include_text_file(text, IncludeStyle::Compressed);
+            include_text_file(std::string(text), IncludeStyle::Compressed, family_continued_heading());
             continue;
         }
         if (!message_selected(text)) continue;
@@ -116,23 +132,27 @@ void write_child_messages(const PersonRecord& child) {
     const bool codes = device_with_codes();
     for (int k = 1; k <= 7; ++k) {
         if (child.message_line(k).blank()) continue;
-        const std::string text = message_text(child.message_line(k));  // blank lines are printed too
+        const std::string_view text = message_text(child.message_line(k));  // blank lines are printed too
         if (starts_with(text, "$$")) {
             if (group_sheet_settings.message_mode != 1) continue;
             if (codes) send_compress_codes();
-            include_text_file(text, IncludeStyle::Plain);
+            include_text_file(std::string(text), IncludeStyle::Plain, family_continued_heading());
             if (codes) send_regular_codes();
             continue;
         }
         if (codes) send_compress_codes();
-        if (message_selected(text)) out_line(output.left_margin + printed_message(text));
+        if (message_selected(text)) out_line({output.left_margin, printed_message(text)});
         if (codes) send_regular_codes();
     }
 }
 
+std::string family_continued_heading() { return "(Family of " + rtrim(person_view.name) + " - Continued)"; }
+
 void continued_heading() {
     if (device_is_screen()) return;
-    out("(Family of " + rtrim(person_view.name) + " - Continued)" + output.line_end + output.line_end);
+    out(family_continued_heading());
+    out(output.line_end);
+    out(output.line_end);
     output.line_count += 2;
 }
 

@@ -11,21 +11,20 @@
 
 namespace velmora {
 
-// Writes text and the line end without counting the line.
-void write_uncounted(std::string_view text = {});
-
 // The name in bold codes, double struck with backspaces, or plain, as the device allows.
-void write_emphasised_name(const std::string& name);
+void write_emphasised_name(std::string_view name);
 // "  #" and the code number, or two blanks; then "[ref]" when asked for and not blank.
-std::string code_and_ref_part(const std::string& code_number, const std::string& ref_field);
+std::string code_and_ref_part(std::string_view code_number, std::string_view ref_field);
 // The end of a name line: emphasised name, code number and reference parts, line end;
 // counts the line when counted is true.
-void write_name_line(const std::string& lead, const std::string& name, const std::string& code_number,
-                     const std::string& ref_field, bool counted = true);
+void write_name_line(std::string_view lead, std::string_view name, std::string_view code_number,
+                     std::string_view ref_field, bool counted = true);
 
 // " in: " + place + two blanks (+ check value) when the place or a shown check value is
 // set; otherwise nothing.
 std::string place_part(const std::string& place_name, const std::string& check);
+// Writes that part (nothing when place_part would be empty).
+void write_place_part(std::string_view place_name, std::string_view check);
 // The same part written whatever the place holds (extended sheet).
 std::string full_place_part(const std::string& place_name, const std::string& check);
 
@@ -39,7 +38,9 @@ void write_child_messages(const PersonRecord& child);
 // Whether a child's message lines are printed under the current settings.
 bool child_messages_wanted(const PersonRecord& child);
 
-// "(Family of NAME - Continued)" and an empty line, except on the screen.
+// "(Family of NAME - Continued)" for the sheet's person.
+std::string family_continued_heading();
+// That heading and an empty line, except on the screen.
 void continued_heading();
 // Ends the page when fewer than `margin` lines are left, with the continuation heading.
 void check_page(int margin);

@@ -74,11 +74,13 @@ void next_output_device() {
 }
 
 // Shows the menu and reads letters until one is chosen (F9 changes the device in place).
+// A report left open is closed first, so that what its closing reports is shown before the
+// menu is drawn and is cleared by it.
 char choose_menu_letter() {
+    close_report_output();
     draw_menu();
     for (;;) {
         draw_output_block();
-        close_report_output();
         const std::string answer = ask_field(19, 50, " ");
         if (field_exit == kExitF9) {
             next_output_device();

@@ -1,7 +1,6 @@
 // Report channel, page control and printer code sets.
 #include "print/shell/report_output.h"
 
-#include "common/data/views.h"
 #include "common/options/field_editor.h"
 #include "common/options/options.h"
 #include "common/platform/backend.h"
@@ -21,15 +20,34 @@ namespace {
 constexpr const char* kMonths = "***JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC***";
 const std::string kTenBlanks(10, ' ');
 
-[[noreturn]] void channel_failed(const std::string& why) {
-    if (output.channel) output.channel->close();
-    output.channel.reset();
-    output.open = false;
+// What failed: the printer port or the disk file, in the words of the message's first row.
+std::string channel_name() {
+    if (output.output_device == 'A' || output.output_device == 'B')
+        return "The disk file " + rtrim(output.disk_file_name);
+    return printer_port() == 2 ? "The printer LPT2" : "The printer LPT1";
+}
+
+// Rows 24 and 25 hold the message, each cut to its row; the menu's redraw clears them.
+void show_channel_failure(const std::string& headline, const std::string& why) {
     set_colour(options.FormF, options.FormB);
+    print_at(24, 1, fit_width(" " + headline, 79));
     print_at(25, 1, fit_width(" " + why, 79));
     beep();
     wait_seconds(4);
+}
+
+// `why` is taken by value: it is often the error text of the channel dropped here.
+[[noreturn]] void channel_failed(std::string why) {
+    std::unique_ptr<ByteSink> channel = std::move(output.channel);
+    output.open = false;
+    if (channel) channel->close();
+    show_channel_failure(channel_name() + " can not take the report, which is stopped:", why);
     throw ReturnToMenu{};
+}
+
+// Before every wait for a key the channel hands on what it holds.
+void hand_on_buffered_output() {
+    if (output.channel && !output.channel->flush()) channel_failed(output.channel->error());
 }
 
 void send_code_set(const std::array<int, 7>& codes) {
@@ -45,6 +63,16 @@ std::string text_file_name(const std::string& message_text) {
     return rtrim(message_text.size() > 2 ? message_text.substr(2, 30) : std::string());
 }
 
+// The screen's page end waits for Enter; in a report that polls for ESC, ESC ends the
+// report here as the poll would.
+void wait_for_screen_page() {
+    if (!output.esc_ends_report) {
+        wait_for_enter();
+        return;
+    }
+    if (wait_for_enter_or_escape()) printout_interrupted();
+}
+
 void write_page_message() {
     if (!output.page_message_on) return;
     out(output.line_end);
@@ -57,8 +85,6 @@ void write_page_message() {
 }  // namespace
 
 int printer_port() { return printer_port_of(options); }
-bool device_with_codes() { return output.output_device == 'P' || output.output_device == 'A'; }
-bool device_is_screen() { return output.output_device == 'D'; }
 
 std::string default_disk_file_name(const std::string& dos_date) {
     const int month = integer_value(dos_date.substr(0, 2));
@@ -70,9 +96,11 @@ std::string default_disk_file_name(const std::string& dos_date) {
 
 void open_report_output(const ChannelLayout& layout) {
     close_report_output();
+    set_before_wait(hand_on_buffered_output);
     output.line_count = 0;
     output.page_message_on = false;
     output.page_message = {};
+    output.esc_ends_report = false;
     switch (output.output_device) {
         case 'D':
             output.line_end = "\r";
@@ -102,10 +130,9 @@ void choose_output_file(const ChannelLayout& layout) {
     output.disk_file_name = ask_field(2, 26, output.disk_file_name);
     const std::string name = rtrim(output.disk_file_name);
     if (name.empty()) channel_failed("No file name was given");
-    const std::string path = host_path(name);
-    output.channel = open_append_sink(path);
+    output.channel = open_append_sink(host_path(name));
     output.open = true;
-    if (!output.channel->ok()) channel_failed("Can not open the file " + name);
+    if (!output.channel->ok()) channel_failed(output.channel->error());
     output.line_count = 0;
     output.line_end = options.eol_string;
     if (output.output_device == 'A') {
@@ -120,31 +147,32 @@ void choose_output_file(const ChannelLayout& layout) {
 void close_report_output() {
     if (!output.open) return;
     output.open = false;
-    if (!output.channel) return;
-    std::string error = output.channel->close();
-    output.channel.reset();
-    if (!error.empty()) {
-        print_at(25, 1, fit_width(" " + error, 79));
-        beep();
-        wait_seconds(4);
-    }
+    std::unique_ptr<ByteSink> channel = std::move(output.channel);
+    if (!channel) return;
+    const std::string error = channel->close();
+    if (!error.empty()) show_channel_failure(channel_name() + " failed at the end of the report:", error);
 }
 
-void out(std::string_view text) {
-    if (text.empty()) return;  // an empty view may carry no data pointer at all
-    if (output.output_device == 'D' || !output.channel) {
-        print_text(text);
+void out_to_channel(std::string_view text) {
+    if (ByteSink* channel = output.channel.get()) {
+        channel->write(text);
+        if (!channel->ok()) channel_failed(channel->error());
         return;
     }
-    output.channel->write(text);
-    if (!output.channel->ok()) channel_failed(output.channel->error());
+    if (!text.empty()) print_text(text);  // an empty view may carry no data pointer at all
 }
 
-void out_line(std::string_view text) {
+void out_line(std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) out(piece);
+    out_line();
+}
+
+void write_uncounted(std::string_view text) {
     out(text);
     out(output.line_end);
-    ++output.line_count;
 }
+
+void report_polls_for_escape() { output.esc_ends_report = true; }
 
 void send_regular_codes() { send_code_set(options.Reg); }
 void send_compress_codes() { send_code_set(options.Comp); }
@@ -169,7 +197,7 @@ void page_end() {
     }
     const int row = cursor_row(), col = cursor_col();
     print_at(25, 65, "Push Enter ");
-    wait_for_enter();
+    wait_for_screen_page();
     print_at(25, 62, std::string(15, ' '));
     locate(row, col);
 }
@@ -182,11 +210,11 @@ void report_end() {
         return;
     }
     print_at(25, 65, "Push Enter ");
-    wait_for_enter();
+    wait_for_screen_page();
     clear_screen();
 }
 
-void include_text_file(const std::string& message_text, IncludeStyle style) {
+void include_text_file(const std::string& message_text, IncludeStyle style, std::string_view continued_heading) {
     const std::string name = text_file_name(message_text);
     const auto lines = name.empty() ? std::nullopt : read_text_lines(name);
     if (!lines) {
@@ -200,13 +228,16 @@ void include_text_file(const std::string& message_text, IncludeStyle style) {
     for (const std::string& line : *lines) {
         if (++output.line_count > output.page_length) {
             page_end();
-            if (!device_is_screen()) {
-                out("(Family of " + rtrim(person_view.name) + " - Continued)" + output.line_end + output.line_end);
+            if (!device_is_screen() && !continued_heading.empty()) {
+                out(continued_heading);
+                out(output.line_end);
+                out(output.line_end);
                 output.line_count += 2;
             }
         }
         if (style == IncludeStyle::Plain) {
-            out(output.left_margin + line + output.line_end);
+            out(output.left_margin);
+            write_uncounted(line);
             continue;
         }
         if (compress) {
@@ -214,15 +245,17 @@ void include_text_file(const std::string& message_text, IncludeStyle style) {
             out(output.left_margin);
             send_compress_codes();
         }
-        out(line + output.line_end);
+        write_uncounted(line);
     }
 }
 
 void check_escape() {
+    output.esc_ends_report = true;
     if (esc_pressed()) printout_interrupted();
 }
 
 void check_escape(std::string_view printer_note) {
+    output.esc_ends_report = true;
     if (!esc_pressed()) return;
     if (output.output_device == 'P') out(printer_note);
     throw ReturnToMenu{};

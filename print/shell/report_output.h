@@ -1,10 +1,12 @@
 // The report channel every report writes to: the printer port, the screen or a disk file
 // appended to, with the line end, left margin, page count and printer code sets of the
 // chosen device, page breaks with the personal page message, the paper pause and included
-// text files.
+// text files. Every way the channel can fail ends the report with a message on rows 24-25
+// and the main menu.
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,9 @@ struct OutputState {
     bool page_message_on = false;
     std::array<std::string, 4> page_message;
 
+    // Set by a report that polls for ESC: ESC at the screen's "Push Enter " ends it too.
+    bool esc_ends_report = false;
+
     std::unique_ptr<ByteSink> channel;  // null for the screen, or when closed
     bool open = false;
 };
@@ -34,8 +39,8 @@ extern OutputState output;
 // Printer port of the option 80orW: 2 for LPT2, otherwise 1.
 int printer_port();
 // The printer and disk with codes may get control codes; the screen and disk without not.
-bool device_with_codes();
-bool device_is_screen();
+inline bool device_with_codes() { return output.output_device == 'P' || output.output_device == 'A'; }
+inline bool device_is_screen() { return output.output_device == 'D'; }
 
 // The default disk file name of a date mm-dd-yyyy: day, month abbreviation, two-digit year,
 // ".TXT" and ten blanks (21DEC88.TXT for 12-21-1988).
@@ -59,14 +64,32 @@ void open_report_output(const ChannelLayout& layout);
 // Asks for the disk file name and opens it for appending (page length and margin of the
 // layout for "A" or "B").
 void choose_output_file(const ChannelLayout& layout);
-// Closes the channel if open; reports a write failure found on closing.
+// Closes the channel if open; a failure found on closing (the last block, the printer
+// command's exit status) is shown on rows 24 and 25 for a few seconds.
 void close_report_output();
 
-// Writes text to the channel (for the screen: at the cursor). A failing channel shows why
-// and returns to the main menu.
-void out(std::string_view text);
+// Writes text to the channel (for the screen: at the cursor). The bytes are handed on in
+// blocks and before every wait for a key. A failing channel shows why on rows 24 and 25 and
+// returns to the main menu. Inline: most pieces only go into the block.
+void out_to_channel(std::string_view text);  // the rest of out: a full block, the screen
+inline void out(std::string_view text) {
+    if (ByteSink* channel = output.channel.get(); channel && channel->try_buffer(text)) return;
+    out_to_channel(text);
+}
 // Writes text and line_end, and counts the line.
-void out_line(std::string_view text = {});
+inline void out_line(std::string_view text = {}) {
+    out(text);
+    out(output.line_end);
+    ++output.line_count;
+}
+// A line assembled from pieces, without building it first: out_line({"    Born: ", date}).
+void out_line(std::initializer_list<std::string_view> pieces);
+// Writes text and line_end without counting the line.
+void write_uncounted(std::string_view text = {});
+
+// For a report that polls for ESC between persons: from now on ESC at the screen's
+// "Push Enter " ends the report as the poll does (Enter goes on, other keys are discarded).
+void report_polls_for_escape();
 
 void send_regular_codes();
 void send_compress_codes();
@@ -79,10 +102,13 @@ void report_end();
 void paper_pause(std::string_view prompt = "Insert next page and push Enter ");
 
 enum class IncludeStyle { Compressed, Plain };
-// Prints the text file named by characters 3-32 of a "$$" message line.
-void include_text_file(const std::string& message_text, IncludeStyle style);
+// Prints the text file named by characters 3-32 of a "$$" message line. After each page
+// break inside the file, except on the screen, the caller's continuation heading is
+// written with two line ends (nothing when it is empty).
+void include_text_file(const std::string& message_text, IncludeStyle style, std::string_view continued_heading);
 
-// Polls the keyboard; ESC interrupts the printout (back to the main menu).
+// Polls the keyboard; ESC interrupts the printout (back to the main menu). A report that
+// polls also ends at ESC on a screen page end (report_polls_for_escape).
 void check_escape();
 // The same for a report with its own interruption note: ESC writes printer_note when the
 // report goes to the printer, then returns to the main menu.

@@ -320,5 +320,73 @@ TEST(GroupSheetSelection, DescendantRunOfAPersonWithoutMarriageShowsWhyAndReturn
     EXPECT_EQ(disk_file(dir), "");
 }
 
+TEST(GroupSheetSelection, DescendantRunSkipsChildrenAndMarriagesListedTwiceInDamagedData) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    // Root -> C -> E -> F, each marriage listing its one child in all 24 slots; C also lists
+    // his marriage twice. Followed as listed, this would print thousands of sheets.
+    const int root = f.person({.name = "Root"}), c = f.person({.name = "C"}), e = f.person({.name = "E"});
+    const int last = f.person({.name = "F"});
+    int child_of[] = {c, e, last};
+    int parent_of[] = {root, c, e};
+    for (int k = 0; k < 3; ++k) {
+        const int m = f.marriage(parent_of[k], 0, {child_of[k]});
+        for (int slot = 2; slot <= 24; ++slot) f.set_child_slot(m, slot, child_of[k]);
+        if (k == 1) f.set_marriage_slot(c, 2, m);
+    }
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", "D{Enter}1{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(sheet_people(disk_file(dir)), (std::vector<std::string>{"Root", "C", "E", "F"}));
+}
+
+TEST(GroupSheetSelection, DescendantRunPrintsAChildOfTwoDescendantsUnderEach) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    // Root's grandchildren X (through A) and Y (through B) marry; their child Z descends
+    // from Root twice and gets a sheet under each parent.
+    const int root = f.person({.name = "Root"}), a = f.person({.name = "A"}), b = f.person({.name = "B", .sex = 'F'});
+    const int x = f.person({.name = "X"}), y = f.person({.name = "Y", .sex = 'F'}), z = f.person({.name = "Z"});
+    f.marriage(root, 0, {a, b});
+    f.marriage(a, 0, {x});
+    f.marriage(0, b, {y});
+    f.marriage(x, y, {z});
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", "D{Enter}1{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(sheet_people(disk_file(dir)), (std::vector<std::string>{"Root", "A", "X", "Z", "B", "Y", "Z"}));
+}
+
+// On the screen, ESC at "Push Enter " ends a run that polls for ESC (all persons, and
+// descendants), as the poll between sheets would; a single person's sheet discards it.
+TEST(GroupSheetSelection, EscAtTheScreenPageEndStopsARunThatPolls) {
+    const struct {
+        const char* selection;
+        int keys_at_page_ends;  // keys read at "Push Enter "
+    } cases[] = {
+        {"A{Enter}{Esc}", 1},
+        {"D{Enter}1{Enter}{Esc}", 1},
+        // The ESC is discarded, Enter goes on, and the second sheet waits for its own Enter.
+        {"1{Enter}{Esc}{Enter}2{Enter}{Enter}{Enter}", 3},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        write_default_options(dir.path());
+        FamilyBuilder f;
+        const int john = f.person({.name = "John Smith"});
+        f.marriage(john, f.person({.name = "Mary Jones", .sex = 'F'}));
+        f.write(dir.path());
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'D', ",,,,,,,,,", c.selection));
+        ASSERT_EQ(run.status, 0) << c.selection << run.stderr_text;
+        EXPECT_EQ(run.last().text(24, 30, 14), "end of program") << c.selection;
+        int keys = 0;
+        for (const Screen& sc : run.screens)
+            if (sc.reason == "key" && sc.text(25, 65, 11) == "Push Enter ") ++keys;
+        EXPECT_EQ(keys, c.keys_at_page_ends) << c.selection;
+    }
+}
+
 }  // namespace
 }  // namespace velmora::test

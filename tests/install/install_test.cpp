@@ -16,8 +16,8 @@
 namespace velmora::test {
 namespace {
 
-const char* const kPrograms[] = {"velmorap",          "velmorau",      "velmora-sim",
-                                 "velmora-make-demo", "velmora-bench", "velmora-lpt"};
+const char* const kPrograms[] = {"velmorap",      "velmorau",       "velmora-sim", "velmora-make-demo",
+                                 "velmora-bench", "velmora-gedcom", "velmora-lpt"};
 
 // The manual pages of the source tree (each helper's command adds its own).
 std::vector<std::string> man_pages() {

@@ -63,9 +63,9 @@ TEST(LptEndToEnd, GroupSheetOfTheSampleFamilyFromTheRigToPdf) {
     ScratchDir dir;
     ASSERT_EQ(write_demo_directory(dir.path()), "");
     // G on the printer, the default answers, message lines and text files on, person 1.
-    const RigRun run = run_rig("print", dir.path(),
-                               "{Enter}G{Enter}{Enter}{Enter}Y{Enter}{Enter}Y{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
-                               "1{Enter}{Enter}S{Enter}");
+    const std::string keys =
+        "{Enter}G{Enter}{Enter}{Enter}Y{Enter}{Enter}Y{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}1{Enter}{Enter}S{Enter}";
+    const RigRun run = run_rig("print", dir.path(), keys);
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     std::string summary;
     ASSERT_EQ(lpt("LPT1.PRN --png png 2>&1", &summary, dir.path()), 0) << summary;
@@ -75,6 +75,12 @@ TEST(LptEndToEnd, GroupSheetOfTheSampleFamilyFromTheRigToPdf) {
     EXPECT_NE(text.find("Husband: Ezekiel Brindlecombe"), std::string::npos) << text;
     EXPECT_NE(text.find("(Family of Ezekiel Brindlecombe - Continued)"), std::string::npos) << text;
     EXPECT_TRUE(exists(dir.file("png/LPT1-001.png")));
+
+    // The rig's port mapped to the virtual printer gives the same pages.
+    const RigRun mapped = run_rig("print", dir.path(), keys, {"--lpt1", "pdf:sheet.pdf"});
+    ASSERT_EQ(mapped.status, 0) << mapped.stderr_text;
+    EXPECT_EQ(pdf_text(dir.file("sheet.pdf")), text);
+    EXPECT_NE(read_file(dir.file("sheet.log")).find("No unknown control codes"), std::string::npos);
 }
 
 // The 132-column chart of the sample family's Pauline (person 38): compressed by the default

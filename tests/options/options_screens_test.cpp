@@ -220,7 +220,7 @@ TEST(OptionsScreens, PrinterErrorTakesRow24AndLeavesNoRemnant) {
     const Screen* shown = run.find(" Printer error: ");
     ASSERT_NE(shown, nullptr);
     const std::string error = shown->text(24, 1, 80);
-    EXPECT_EQ(error.substr(0, 27), " Printer error: cannot open") << error;
+    EXPECT_EQ(error.substr(0, 28), " Printer error: can not open") << error;
     EXPECT_EQ(error.find("T to test printer"), std::string::npos) << error;
     EXPECT_EQ(run.last().text(24, 1, 80), std::string(60, ' ') + "T to test printer" + std::string(3, ' '));
     EXPECT_EQ(run.last().text(25, 2, 69), "Push F1 if OK  - or use TAB & SHIFT TAB to move to field to change   ");

@@ -122,5 +122,33 @@ TEST_F(DosFiles, ReadOnlyFilesOpenForReadingAndRefuseWrites) {
     EXPECT_EQ(read_file("RO.DT4"), "abcd");
 }
 
+TEST_F(DosFiles, RecordFileShortenedByAnotherProgramReadsBlanksInsteadOfCrashing) {
+    // Three pages of records; another program then cuts the file to nothing.
+    write_file("FAML.DT4", std::string(3 * 4096, 'x'));
+    RecordFile file;
+    ASSERT_TRUE(file.open("FAML.DT4", 4));
+    EXPECT_EQ(file.read(1), "xxxx");
+    ASSERT_EQ(::truncate("FAML.DT4", 0), 0);
+    EXPECT_EQ(file.read(2000), "    ");
+    const char* raw = file.record_ptr(3000);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(std::string(raw, 4), "    ");
+    // Writing a whole record in place still works and reads back.
+    EXPECT_TRUE(file.write(2, "ABCD"));
+    EXPECT_EQ(file.read(2), "ABCD");
+}
+
+TEST_F(DosFiles, RecordWriteOnAGrownFileReadsBack) {
+    write_file("MARR.DT4", "aaaa");
+    RecordFile file;
+    ASSERT_TRUE(file.open("MARR.DT4", 4));
+    EXPECT_TRUE(file.write(3, "cccc"));  // past the end at opening
+    EXPECT_EQ(file.record_count(), 3);
+    EXPECT_EQ(file.read(3), "cccc");
+    ASSERT_NE(file.record_ptr(3), nullptr);
+    EXPECT_EQ(std::string(file.record_ptr(3), 4), "cccc");
+    EXPECT_EQ(file.read(1), "aaaa");
+}
+
 }  // namespace
 }  // namespace velmora::test

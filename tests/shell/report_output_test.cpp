@@ -132,7 +132,7 @@ TEST(ReportOutput, DiskFileThatCannotBeCreatedGivesAMessageAndTheMenu) {
     // The name typed over the default goes into a directory that does not exist.
     const RigRun run = run_rig("print", dir.path(), "{Enter}{F9}{F9}{F9}G{Enter}NODIR/X.TXT{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    const Screen* message = run.find("Can not open the file NODIR/X.TXT");
+    const Screen* message = run.find("can not open NODIR/X.TXT: No such file or directory");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(run.last().text(24, 30, 14), "end of program");
     EXPECT_FALSE(exists(dir.file("NODIR")));

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/platform/clock.h"
 #include "tests/support/rig.h"
 #include "tools/make_demo/family_builder.h"
 
@@ -331,6 +332,62 @@ TEST_F(TerminalProgram, ReturnToAddModifyStartsVelmoraExeInPlaceOfTheProgram) {
     const std::string after = pane_->wait_for("velmorap-status=7", true);
     EXPECT_NE(after.find("add-modify-runs"), std::string::npos) << after;
     expect_terminal_restored(*pane_);
+}
+
+// A signal at a prompt inside a report ends the program by that signal, and the disk file
+// holds every sheet written before it, as a run that ends normally leaves it.
+TEST_F(TerminalProgram, SignalAtAReportPromptKeepsTheDiskFileWhole) {
+    const struct {
+        const char* how;  // "C-c" typed, or the signal sent to the process
+        int signal;
+    } cases[] = {{"C-c", SIGINT}, {nullptr, SIGTERM}, {nullptr, SIGHUP}};
+    // Two couples with twenty children each: their four sheets are more than a block of stdio.
+    FamilyBuilder family;
+    for (int couple = 0; couple < 2; ++couple) {
+        const int husband = family.person({.name = "Adam Smith", .sex = 'M', .birth = "1 JAN 1850"});
+        const int wife = family.person({.name = "Eve Jones", .sex = 'F', .birth = "2 FEB 1852"});
+        std::vector<int> children;
+        for (int c = 0; c < 20; ++c) children.push_back(family.person({.name = "Child Smith " + std::to_string(c)}));
+        family.marriage(husband, wife, children, {.date = "3 MAR 1875"});
+    }
+    family.write(dir_.path());
+    // The same sheets through the rig, which ends normally.
+    const RigRun reference =
+        run_rig("print", dir_.path(), "{Enter}{F9}{F9}{F9}G{Enter}SIGTEST.TXT{Enter}"
+                                          "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                                          "1{Enter}2{Enter}23{Enter}24{Enter}{Enter}S{Enter}",
+                {}, system_dos_date());
+    ASSERT_EQ(reference.status, 0) << reference.stderr_text;
+    const std::string expected = read_file(dir_.file("SIGTEST.TXT"));
+    ASSERT_GT(expected.size(), 4096u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signal);
+        ::unlink(dir_.file("SIGTEST.TXT").c_str());
+        start_at_menu();
+        pane_->send("F9 F9 F9");
+        pane_->wait_for("DISK without codes");
+        pane_->send("G Enter");
+        pane_->wait_for("Output will go to file:");
+        pane_->send("S I G T E S T . T X T Enter");  // over the default name of today's date
+        pane_->wait_for("FORM FEED");
+        pane_->send("Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter");
+        pane_->wait_for("Print family group sheet for:");
+        // Four sheets, then an answer typed but not ended: the program waits at the prompt.
+        pane_->send("1 Enter 2 Enter 2 3 Enter 2 4 Enter 9");
+        pane_->wait_for("Print family group sheet for:  9");
+        if (c.how) {
+            pane_->send(c.how);
+        } else {
+            const int pid = std::atoi(read_file(dir_.file("velmorap.pid")).c_str());
+            ASSERT_GT(pid, 0);
+            ::kill(pid, c.signal);
+        }
+        pane_->wait_for("velmorap-status=" + std::to_string(128 + c.signal), true);
+        expect_terminal_restored(*pane_);
+        const std::string kept = read_file(dir_.file("SIGTEST.TXT"));
+        EXPECT_TRUE(kept == expected) << kept.size() << " bytes kept of " << expected.size();
+        pane_.reset();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// velmora-bench [RUNS]: times the print program printing the family group sheets of every
-// person in a generated family of 32767 persons to a disk file without codes. The program
-// runs in-process on the headless back-end (whose waits take no time) in a scratch
-// directory; each run is the whole program from start-up to "S - Stop".
+// velmora-bench [RUNS] (or --family DIR [--persons N]): times the cases of bench_cases.cpp
+// on a generated family of 32767 persons in a scratch directory. For each case: the whole process, each run a fresh
+// velmora-sim (wall time and peak resident size from wait4, as /usr/bin/time reports them);
+// beside it the I/O floor, a small process that reads the five files and writes the case's
+// output size in 1 MiB blocks; and the best in-process repeat on the headless back-end
+// (which hides process start and page faults). The rig's waits take no time. Then the
+// name search over the 32767 keys of the alpha index, in process.
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,66 +16,128 @@
 #include <string>
 #include <vector>
 
+#include "common/data/alpha_index.h"
+#include "common/data/data_files.h"
+#include "common/data/person_lookup.h"
 #include "common/options/options.h"
 #include "common/platform/command_line.h"
 #include "common/platform/control.h"
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
 #include "print/shell/print_program.h"
-#include "tools/make_demo/family_builder.h"
+#include "tools/bench/bench_cases.h"
+#include "tools/bench/bench_family.h"
 
 namespace {
 
-constexpr int kPersons = 32767;
+using Clock = std::chrono::steady_clock;
 
-// Couples with three children each, the eldest son marrying into the next couple, with
-// places, occupations and a message line on every husband.
-void build_family(const std::string& dir) {
-    velmora::FamilyBuilder f;
-    int husband = 0;
-    int n = 0;
-    for (int family = 0; n < kPersons; ++family) {
-        const std::string surname = "Surname" + std::to_string(family % 997);
-        const std::string town = "Town " + std::to_string(family % 150);
-        if (husband == 0) {
-            husband = f.person({.name = "Adam " + surname, .sex = 'M', .birth = "1 JAN 1850", .birth_place = town});
-            ++n;
-        }
-        const int wife = f.person({.name = "Eve Other" + std::to_string(family % 311), .sex = 'F', .birth = "2 FEB 1852",
-                                   .death = "3 MAR 1920", .death_place = town, .occupation = "Weaver"});
-        ++n;
-        std::vector<int> children;
-        for (int c = 0; c < 3 && n < kPersons; ++c, ++n)
-            children.push_back(f.person({.name = "Child" + std::to_string(c) + " " + surname, .sex = c == 1 ? 'F' : 'M',
-                                         .birth = "4 APR 1880", .birth_place = town}));
-        f.marriage(husband, wife, children, {.date = "5 MAY 1875", .place = town});
-        f.message(husband, "*Farmer all his life");
-        husband = children.empty() ? 0 : children.front();
+struct ProcessRun {
+    double wall_ms = 0;
+    long peak_kb = 0;
+    int status = -1;
+};
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Runs the program under velmora-measure, which reports the child's own figures.
+ProcessRun run_process(const std::vector<std::string>& args) {
+    std::string command = VELMORA_MEASURE_PATH;
+    for (const std::string& a : args) {
+        command += " '";
+        for (char ch : a) command += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+        command += "'";
     }
-    f.write(dir);
+    ProcessRun run;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        if (std::fscanf(pipe, "%lf %ld %d", &run.wall_ms, &run.peak_kb, &run.status) != 3) run.status = -1;
+        ::pclose(pipe);
+    }
+    return run;
 }
 
-std::string sheets_keys() {
-    std::string keys = "{Enter}{F9}{F9}{F9}G{Enter}{Enter}";  // start, disk without codes, G, file name
-    for (int q = 0; q < 10; ++q) keys += "{Enter}";           // every question at its default
-    return keys + "A{Enter}S{Enter}";
-}
+// The best and the median of each figure over the runs.
+struct Figures {
+    std::vector<double> wall;
+    std::vector<long> peak;
+    void add(const ProcessRun& r) {
+        wall.push_back(r.wall_ms);
+        peak.push_back(r.peak_kb);
+    }
+    double best() { return *std::min_element(wall.begin(), wall.end()); }
+    double median() {
+        std::sort(wall.begin(), wall.end());
+        return wall[wall.size() / 2];
+    }
+    double peak_mb() { return static_cast<double>(*std::max_element(peak.begin(), peak.end())) / 1024.0; }
+};
 
-double run_once(const std::string& dir) {
-    std::filesystem::remove(dir + "/21DEC88.TXT");
+double in_process_run(const std::string& dir, const velmora::BenchCase& c) {
+    if (*c.output_file) std::filesystem::remove(dir + "/" + c.output_file);
     velmora::HeadlessConfig config;
-    config.keys = velmora::parse_key_script(sheets_keys());
+    config.keys = velmora::parse_key_script(c.keys);
     config.date = "12-21-1988";
     velmora::HeadlessBackend backend(std::move(config));
     velmora::install_backend(&backend);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     try {
         velmora::run_print_program();
     } catch (const velmora::ProgramEnd&) {
     }
-    const auto stop = std::chrono::steady_clock::now();
+    const double ms = ms_since(start);
     velmora::install_backend(nullptr);
-    return std::chrono::duration<double>(stop - start).count();
+    return ms;
+}
+
+void bench_case(const std::string& dir, const velmora::BenchCase& c, int runs) {
+    Figures whole, floor;
+    long long bytes = 0;
+    for (int i = 0; i < runs; ++i) {
+        if (*c.output_file) std::filesystem::remove(dir + "/" + c.output_file);
+        const ProcessRun run = run_process({VELMORA_SIM_PATH, "print", "--dir", dir, "--keys", c.keys, "--date", "12-21-1988"});
+        if (run.status != 0) {
+            std::printf("%-30s the rig ended with status %d: check the key script\n", c.name, run.status);
+            return;
+        }
+        whole.add(run);
+        if (*c.output_file) bytes = static_cast<long long>(std::filesystem::file_size(dir + "/" + c.output_file));
+        floor.add(run_process({VELMORA_IO_FLOOR_PATH, dir, std::to_string(bytes), dir + "/floor.out"}));
+    }
+    std::filesystem::remove(dir + "/floor.out");
+    double repeat = 1e30;
+    for (int i = 0; i < runs; ++i) repeat = std::min(repeat, in_process_run(dir, c));
+    const double best = whole.best(), floor_best = floor.best();
+    std::printf("%-30s %9.1f %8.1f %8.1f %6.1f %8.1f %7.2fx %9.1f %9.2f\n", c.name, best, whole.median(), whole.peak_mb(),
+                floor_best, floor.peak_mb(), best / floor_best, repeat, static_cast<double>(bytes) / 1e6);
+}
+
+void bench_name_search(const std::string& dir) {
+    velmora::HeadlessConfig config;
+    config.date = "12-21-1988";
+    velmora::HeadlessBackend backend(std::move(config));
+    velmora::install_backend(&backend);
+    velmora::load_options();
+    velmora::open_data_files();
+    velmora::load_alpha_index();
+    constexpr int kSearches = 200;
+    double best = 1e30;
+    for (int i = 0; i < kSearches; ++i) {
+        const auto start = Clock::now();
+        velmora::find_person_by_name("Nobody Anywhere");  // no match: the whole index is scanned
+        best = std::min(best, ms_since(start));
+    }
+    velmora::close_data_files();
+    velmora::install_backend(nullptr);
+    std::printf("name search over %zu keys, no match: best %.4f ms of %d\n", velmora::alpha_keys.keys.size() - 1, best,
+                kSearches);
+    (void)dir;
+}
+
+void write_family(const std::string& dir, int persons = velmora::kBenchPersons) {
+    velmora::write_bench_family(dir, persons);
+    std::ofstream(dir + "/FOPTIONS.DT4", std::ios::binary) << velmora::options_file_bytes(velmora::default_options(false), "");
 }
 
 }  // namespace
@@ -81,27 +146,36 @@ int main(int argc, char** argv) {
     const velmora::CommandSpec spec{
         .name = "velmora-bench",
         .operands = "[RUNS]",
-        .summary = "Times the print program printing the group sheets of a generated family of\n"
-                   "32767 persons to a disk file, RUNS times (5 by default).",
+        .summary = "Times the cases of tools/bench/bench_cases.cpp on a generated family of 32767\n"
+                   "persons, each RUNS times (5 by default): whole process, I/O floor, in-process repeat.",
+        .options = {{"--family", "DIR", "only write the family (and default options) into DIR"},
+                    {"--persons", "N", "the persons of the family --family writes (32767)"}},
         .max_operands = 1,
     };
     velmora::CommandArgs args;
     if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;
+    if (args.has("--family")) {
+        const int persons = std::atoi(args.value("--persons", std::to_string(velmora::kBenchPersons)).c_str());
+        if (persons < 1) return velmora::usage_error(spec, "--persons is a number of at least 1");
+        std::filesystem::create_directories(args.value("--family"));
+        write_family(args.value("--family"), persons);
+        return 0;
+    }
     const int runs = args.operands.empty() ? 5 : std::atoi(args.operands[0].c_str());
     if (runs < 1) return velmora::usage_error(spec, "RUNS is a number of at least 1");
     const std::string dir = std::filesystem::temp_directory_path().string() + "/velmora-bench-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
-    build_family(dir);
+    write_family(dir);
+    long long data_bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".DT4") data_bytes += static_cast<long long>(entry.file_size());
+    std::printf("family of %d persons, %.1f MB in the data files; %d runs a case, times in ms, sizes in MB\n",
+                velmora::kBenchPersons, static_cast<double>(data_bytes) / 1e6, runs);
+    std::printf("%-30s %9s %8s %8s %6s %8s %8s %9s %9s\n", "case", "process", "median", "peak", "floor", "floor pk",
+                "ratio", "repeat", "output");
     if (::chdir(dir.c_str()) != 0) return 1;
-    velmora::OptionSettings settings = velmora::default_options(false);
-    std::ofstream(dir + "/FOPTIONS.DT4", std::ios::binary) << velmora::options_file_bytes(settings, "");
-
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) times.push_back(run_once(dir));
-    std::sort(times.begin(), times.end());
-    const auto bytes = std::filesystem::file_size(dir + "/21DEC88.TXT");
-    std::printf("group sheets of all %d persons, disk without codes: best %.3f s, median %.3f s over %d runs (%llu bytes)\n",
-                kPersons, times.front(), times[times.size() / 2], runs, static_cast<unsigned long long>(bytes));
+    for (const velmora::BenchCase& c : velmora::bench_cases()) bench_case(dir, c, runs);
+    bench_name_search(dir);
     std::filesystem::remove_all(dir);
     return 0;
 }

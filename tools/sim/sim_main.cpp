@@ -1,6 +1,8 @@
 // velmora-sim: runs the print or the utilities program in-process on the headless back-end,
 // with keys from a script, waits that take no time, a fixed date, printer ports as files
-// in the run's directory, and the screens recorded to a file.
+// in the run's directory (or mapped by --lpt1 / --lpt2 as VELMORA_LPT1/2 map them in the
+// terminal), the screens recorded to a file, and for tests the file faults: --fail-write N
+// fails the n-th write to a record or report file, --disk-full every one.
 //
 // Exit status: 0 ended with the script used up; 3 the script ran out while the program
 // waited for a key; 4 ended with keys left over; 2 the program failed; 5 it polled a
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -20,6 +23,7 @@
 #include "common/platform/clock.h"
 #include "common/platform/command_line.h"
 #include "common/platform/control.h"
+#include "common/platform/dos_files.h"
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
 #include "print/shell/print_program.h"
@@ -39,7 +43,11 @@ const velmora::CommandSpec kSpec{
                 {"--date", "MM-DD-YYYY", "the DOS date"},
                 {"--mono", "", "a monochrome display"},
                 {"--screens", "FILE", "the screen at every key read, wait, clear and at the end"},
-                {"--attrs", "FILE", "the same with each cell's attribute byte"}},
+                {"--attrs", "FILE", "the same with each cell's attribute byte"},
+                {"--lpt1", "SPEC", "LPT1 as VELMORA_LPT1 maps it: a file, |command or pdf:FILE"},
+                {"--lpt2", "SPEC", "LPT2 as VELMORA_LPT2 maps it"},
+                {"--fail-write", "N", "the n-th write to a record or report file fails"},
+                {"--disk-full", "", "every write to a record or report file fails"}},
     .min_operands = 1,
     .max_operands = 1,
     .usage_status = 1,
@@ -93,6 +101,13 @@ int main(int argc, char** argv) {
         else if (arg == "--date") date = v;
         else if (arg == "--screens") config.screens_file = absolute(v);
         else if (arg == "--attrs") config.attrs_file = absolute(v);
+        else if (arg == "--lpt1") config.lpt1 = v;
+        else if (arg == "--lpt2") config.lpt2 = v;
+        else if (arg == "--disk-full") velmora::file_faults().disk_full = true;
+        else if (arg == "--fail-write") {
+            velmora::file_faults().fail_write_number = std::atoi(v.c_str());
+            if (velmora::file_faults().fail_write_number < 1) return usage("--fail-write takes a number from 1");
+        }
         else if (arg == "--keys-file") {
             std::ifstream in(v, std::ios::binary);
             if (!in) return usage("cannot read keys file " + v);
@@ -135,6 +150,7 @@ int main(int argc, char** argv) {
         std::fputs("velmora-sim: the program failed\n", stderr);
         status = 2;
     }
+    velmora::flush_open_sinks();
     backend.finish();
     velmora::install_backend(nullptr);
     return status;

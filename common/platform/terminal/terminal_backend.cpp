@@ -418,6 +418,8 @@ int run_in_terminal(void (*program)()) {
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, failure.c_str());
         return 2;
     }
+    // A report file's last block is written before the program ends, by a signal too.
+    flush_open_sinks();
     if (const int s = pending_quit_signal()) reraise_quit_signal(s);
     return status;
 }

@@ -1,0 +1,30 @@
+// Report questions over the field editor.
+#include "print/shell/report_questions.h"
+
+#include "common/options/field_editor.h"
+#include "common/platform/console.h"
+
+namespace velmora {
+
+bool is_yes(std::string_view answer) { return answer == "Y" || answer == "y"; }
+bool is_no(std::string_view answer) { return answer == "N" || answer == "n"; }
+
+int message_mode_answer(std::string_view answer) {
+    if (answer == "A" || answer == "a" || is_yes(answer)) return 1;
+    return answer == "*" ? 2 : 0;
+}
+
+const std::string& ask_answer(int row, int text_col, std::string_view text, int answer_col, std::string& stored) {
+    print_at(row, text_col, text);
+    stored = ask_field(row, answer_col, stored);
+    return stored;
+}
+
+bool ask_yes_no(const YesNoQuestion& question, std::string& stored) { return ask_yes_no(question, question.text, stored); }
+
+bool ask_yes_no(const YesNoQuestion& q, std::string_view text, std::string& stored) {
+    const std::string& answer = ask_answer(q.row, q.text_col, text, q.answer_col, stored);
+    return q.on_unless_no ? !is_no(answer) : is_yes(answer);
+}
+
+}  // namespace velmora

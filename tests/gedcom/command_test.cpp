@@ -1,0 +1,151 @@
+// The velmora-gedcom command as a person uses it: help and version, usage errors, the refusal
+// to overwrite data, a damaged file leaving nothing behind, and a file from another program
+// imported into a directory that the print program then prints group sheets from.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "common/platform/command_line.h"
+#include "tests/gedcom/gedcom_test_support.h"
+#include "tests/group_sheets/sheet_test_support.h"
+
+namespace velmora::test {
+namespace {
+
+struct CommandRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+CommandRun shell(const std::string& command) {
+    const ScratchDir own;
+    const int raw = std::system((command + " >" + own.file("out") + " 2>" + own.file("err")).c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(own.file("out")), read_file(own.file("err"))};
+}
+
+CommandRun gedcom(const std::vector<std::string>& args) {
+    std::string command = VELMORA_GEDCOM_PATH;
+    for (const std::string& a : args) command += " " + quoted(a);
+    return shell(command);
+}
+
+TEST(GedcomCommand, HelpVersionAndUsageErrors) {
+    const CommandRun help = gedcom({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: velmora-gedcom [--force]\n"
+                                     "                      import FILE.ged DATADIR | export DATADIR FILE.ged\n"))
+        << help.out;
+    EXPECT_EQ(help.err, "");
+    const CommandRun version = gedcom({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("velmora-gedcom ") + velmora_version() + "\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string why;
+    } mistakes[] = {
+        {{}, "missing import FILE.ged DATADIR | export DATADIR FILE.ged"},
+        {{"import", "a.ged"}, "missing import FILE.ged DATADIR | export DATADIR FILE.ged"},
+        {{"import", "a", "b", "c"}, "unexpected argument c"},
+        {{"merge", "a", "b"}, "unknown command merge (import or export)"},
+        {{"import", "--fast", "a", "b"}, "unknown option --fast"},
+    };
+    for (const auto& m : mistakes) {
+        const CommandRun run = gedcom(m.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.starts_with("velmora-gedcom: " + m.why + "\nusage: velmora-gedcom")) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(GedcomCommand, ExistingDataIsReplacedOnlyWithForce) {
+    ScratchDir dir;
+    write_file(dir.file("famlfile.dt4"), std::string(230, 'x'));
+    const std::string ged = dir.file("family.ged");
+    write_file(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n");
+    const CommandRun refused = gedcom({"import", ged, dir.path()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "velmora-gedcom: " + dir.path() + " already holds data files (famlfile.dt4); give --force to replace them\n");
+    EXPECT_EQ(read_file(dir.file("famlfile.dt4")), std::string(230, 'x'));
+    EXPECT_FALSE(exists(dir.file("MARRFILE.DT4")));
+
+    const CommandRun forced = gedcom({"import", "--force", ged, dir.path()});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    // The file is replaced under the name it had; the others are made in capitals.
+    EXPECT_EQ(read_file(dir.file("famlfile.dt4")).substr(0, 12), "    1Ann Lee");
+    EXPECT_EQ(read_file(dir.file("ALPHFILE.DT4")), "LEE  ANN L");
+    EXPECT_FALSE(exists(dir.file("FAMLFILE.DT4")));
+    EXPECT_FALSE(exists(dir.file("FOPTIONS.DT4")));  // an import writes no options file
+}
+
+TEST(GedcomCommand, AFileThatCannotBePutInPlaceLeavesTheOthersAsTheyWere) {
+    ScratchDir dir;
+    const std::string ged = dir.file("family.ged");
+    write_file(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n");
+    write_file(dir.file("FAMLFILE.DT4"), "old persons");
+    // A directory where the fourth file goes: the first three are already replaced then.
+    ASSERT_EQ(std::system(("mkdir " + quoted(dir.file("MESSFILE.DT4"))).c_str()), 0);
+    const CommandRun run = gedcom({"import", "--force", ged, dir.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("velmora-gedcom: cannot put the new MESSFILE.DT4 in place in " + dir.path())) << run.err;
+    EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), "old persons");
+    for (const char* name : {"ALPHFILE.DT4", "MARRFILE.DT4", "LOCATEFL.DT4"}) EXPECT_FALSE(exists(dir.file(name))) << name;
+    const CommandRun listing = shell("ls -A " + quoted(dir.path()));
+    EXPECT_EQ(listing.out, "FAMLFILE.DT4\nMESSFILE.DT4\nfamily.ged\n");  // no temporary file left
+}
+
+TEST(GedcomCommand, ADamagedFileImportsNothing) {
+    ScratchDir dir;
+    const std::string ged = dir.file("cut.ged");
+    write_file(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 @I2@ IN");  // cut short
+    const CommandRun run = gedcom({"import", ged, dir.file("data")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "velmora-gedcom: " + ged + ": the file ends without its TRLR line: it is incomplete (cut short?)\n"
+                       "velmora-gedcom: nothing imported: " + ged + " is not a GEDCOM file that can be read whole\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(exists(dir.file("data")));
+    const CommandRun missing = gedcom({"import", dir.file("none.ged"), dir.file("data")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "velmora-gedcom: cannot open " + dir.file("none.ged") + ": No such file or directory\n");
+    const CommandRun no_data = gedcom({"export", dir.path(), dir.file("out.ged")});
+    EXPECT_EQ(no_data.status, 1);
+    EXPECT_FALSE(exists(dir.file("out.ged")));
+}
+
+TEST(GedcomCommand, AnotherProgramsFileImportedPrintsAsGroupSheetsAndExportsAgain) {
+    ScratchDir dir;
+    const std::string data = dir.file("fairweather");
+    const CommandRun imported = gedcom({"import", std::string(VELMORA_SOURCE_DIR) + "/tests/gedcom/fixtures/other_program.ged", data});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("  4 persons, 1 marriages, 4 message lines, 6 places\n"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find("Not held by the records:\n  records of other kinds, not held (SOUR): 1 (@S1@)\n"), std::string::npos);
+
+    write_default_options(data);
+    const RigRun run = run_rig("print", data, sheet_keys('G', 'B', ",,,,,,,,,", "1{Enter}{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const std::string sheet = read_file(data + "/21DEC88.TXT");
+    for (const char* text : {"Th\x82odore Fairweather", "Zo\x89 Marguerite Andrzejewska", "Walter Fairweather Jr",
+                             "Ellen Fairweather", "12 MAR 1851", "L\xa2" "dz, Poland", "9 SEP 1876", "Cooper and ship's chandle",
+                             "The cooperage stood on Wincolmlee by the River Hull."})
+        EXPECT_NE(sheet.find(text), std::string::npos) << text;
+
+    const std::string ged = dir.file("again.ged");
+    const CommandRun exported = gedcom({"export", data, ged});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "Exported " + data + " to " + ged + " (GEDCOM 5.5.1, UTF-8):\n"
+                            "  4 persons, 1 marriages, 4 message lines, 6 places\n");
+    EXPECT_NE(read_file(ged).find("1 NAME Th\xc3\xa9odore /Fairweather/\r\n"), std::string::npos);
+    EXPECT_EQ(gedcom({"export", data, ged}).status, 1);  // an existing file is kept without --force
+    const CommandRun back = gedcom({"import", ged, dir.file("again")});
+    ASSERT_EQ(back.status, 0) << back.err;
+    for (const DataFileName& f : kDataFileNames)
+        EXPECT_EQ(read_file(dir.file("again/") + f.name), read_file(data + "/" + f.name)) << f.name;
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,54 @@
+// Helpers of the GEDCOM tests: reading and importing a text in one step, the bytes of the
+// five files of a data set, and a family built with the fixture builder as a data set.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/rig.h"
+#include "tools/gedcom/data_set.h"
+#include "tools/gedcom/gedcom_export.h"
+#include "tools/gedcom/gedcom_import.h"
+#include "tools/gedcom/gedcom_reader.h"
+#include "tools/make_demo/family_builder.h"
+
+namespace velmora::test {
+
+inline ImportResult import_text(const std::string& bytes) {
+    const GedcomFile file = read_gedcom(bytes);
+    EXPECT_TRUE(file.errors.empty()) << (file.errors.empty() ? "" : file.errors.front());
+    return import_gedcom(file);
+}
+
+template <typename Record>
+std::string file_bytes(const std::vector<Record>& records) {
+    std::string out;
+    for (const Record& r : records) out += r.bytes;
+    return out;
+}
+
+// The five files, each as one string, for comparisons with a readable failure.
+inline std::vector<std::string> all_files(const DataSet& d) {
+    return {file_bytes(d.persons), file_bytes(d.alpha), file_bytes(d.marriages), file_bytes(d.messages), file_bytes(d.locations)};
+}
+
+inline DataSet data_set_of(const FamilyBuilder& family, bool with_alpha_index = true) {
+    ScratchDir dir;
+    family.write(dir.path(), with_alpha_index);
+    DataSet d;
+    EXPECT_EQ(load_data_set(dir.path(), d), "");
+    return d;
+}
+
+inline std::string fixture(const std::string& name) {
+    return read_file(std::string(VELMORA_SOURCE_DIR) + "/tests/gedcom/fixtures/" + name);
+}
+
+inline std::string lines_crlf(std::initializer_list<const char*> lines) {
+    std::string out;
+    for (const char* l : lines) out += std::string(l) + "\r\n";
+    return out;
+}
+
+}  // namespace velmora::test

@@ -1,0 +1,66 @@
+// What the records cannot hold is kept up to their limits and named in the report: nine
+// marriages, twenty-five children, eight note lines, long names, places and dates, second
+// events of a kind, and more than 32767 persons.
+#include <gtest/gtest.h>
+
+#include "tests/gedcom/gedcom_test_support.h"
+
+namespace velmora::test {
+namespace {
+
+bool reported(const ImportResult& r, const std::string& line) {
+    for (const std::string& l : r.losses.lines())
+        if (l == line) return true;
+    ADD_FAILURE() << "not reported: " << line;
+    return false;
+}
+
+TEST(GedcomLimits, SlotsAndFieldsBeyondTheRecordsAreReported) {
+    std::string text = "0 HEAD\n0 @P@ INDI\n1 NAME Bartholomew Augustine Maximilian /Featherstonehaugh/\n1 SEX M\n";
+    for (int f = 1; f <= 9; ++f) text += "1 FAMS @F" + std::to_string(f) + "@\n";
+    for (int n = 1; n <= 8; ++n) text += "1 NOTE Line " + std::to_string(n) + "\n";
+    text += "1 BIRT\n2 DATE BETWEEN 1 JAN 1800 AND 1801\n2 PLAC A place name well beyond forty characters in all\n";
+    text += "1 BIRT\n2 DATE 1802\n1 OCCU Farmer\n1 OCCU Smith\n";
+    for (int f = 1; f <= 9; ++f) {
+        text += "0 @F" + std::to_string(f) + "@ FAM\n1 HUSB @P@\n";
+        for (int c = 1; c <= 25 && f == 1; ++c) text += "1 CHIL @C" + std::to_string(c) + "@\n";
+    }
+    for (int c = 1; c <= 25; ++c) text += "0 @C" + std::to_string(c) + "@ INDI\n1 NAME Child " + std::to_string(c) + "\n";
+    const ImportResult r = import_text(text + "0 TRLR\n");
+
+    const PersonRecord& p = r.data.persons[0];
+    EXPECT_EQ(p.name(), "Bartholomew Augustine Maximilian Feather");
+    EXPECT_EQ(p.date(kBirth), "BETWEEN 1 JAN 1");
+    EXPECT_EQ(r.data.locations[0].place_name(), "A place name well beyond forty character");
+    EXPECT_EQ(p.occupation(), "Farmer                   ");
+    EXPECT_EQ(p.marriage(8).text(), encode_record_code(8).text());
+    EXPECT_EQ(p.message_line(7).text(), encode_record_code(7).text());
+    EXPECT_EQ(r.data.messages.size(), 8u);  // the eighth line is made, but no slot holds it
+    EXPECT_EQ(r.data.marriages[0].child(24).text(), encode_record_code(24 + 1).text());
+    // The ninth family still names its husband; only his slots are full.
+    EXPECT_EQ(r.data.marriages[8].husband().text(), encode_record_code(1).text());
+
+    reported(r, "names longer than 40 characters, shortened: 1 (@P@)");
+    reported(r, "marriages beyond 8 of one person: 1 (@P@)");
+    reported(r, "message lines beyond 7 of one person: 1 (@P@)");
+    reported(r, "dates longer than 15 characters, shortened: 1 (@P@)");
+    reported(r, "place names longer than 40 characters, shortened: 1 (@P@)");
+    reported(r, "events the records have no room for: 1 (@P@ BIRT)");
+    reported(r, "second and later OCCU lines, not held: 1 (@P@)");
+    reported(r, "children beyond 24 of one family: 1 (@F1@)");
+}
+
+TEST(GedcomLimits, PersonsBeyondTheLastRecordNumberAreReported) {
+    std::string text = "0 HEAD\n";
+    text.reserve(32770u * 24u);
+    for (int n = 1; n <= 32768; ++n) text += "0 @I" + std::to_string(n) + "@ INDI\n1 NAME P\n";
+    text += "0 @F1@ FAM\n1 HUSB @I32768@\n1 WIFE @I32767@\n0 TRLR\n";
+    const ImportResult r = import_text(text);
+    EXPECT_EQ(r.data.persons.size(), 32767u);
+    reported(r, "persons beyond 32767: 1 (@I32768@)");
+    EXPECT_TRUE(r.data.marriages[0].husband().blank());
+    EXPECT_EQ(r.data.marriages[0].wife(), encode_record_code(32767));
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,108 @@
+// Generator of the benchmark family, built generation by generation until the person file
+// holds the persons asked for.
+#include "tools/bench/bench_family.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/make_demo/family_builder.h"
+
+namespace velmora {
+namespace {
+
+const char* const kMaleNames[] = {"Abel", "Amos", "Caleb", "Eli", "Ezra", "Hiram", "Jonas", "Levi", "Micah", "Silas"};
+const char* const kFemaleNames[] = {"Ada", "Beth", "Clara", "Dinah", "Edna", "Hester", "Iris", "Lydia", "Mercy", "Ruth"};
+const char* const kSurnames[] = {"Ashby", "Barlow", "Crane", "Dunmore", "Ellery", "Fenwick", "Garside", "Hollis",
+                                 "Ingram", "Jessop", "Kettle", "Lowther", "Marsh", "Norcott", "Oakes", "Pryor"};
+const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+class Generator {
+public:
+    Generator(FamilyBuilder& f, int persons) : f_(f), limit_(persons) {}
+
+    bool full() const { return count_ >= limit_; }
+
+    int person(char sex, const std::string& surname, int generation) {
+        const int year = 1700 + 25 * generation + next(10);
+        PersonSpec spec;
+        spec.sex = sex;
+        spec.name = std::string(sex == 'M' ? kMaleNames[next(10)] : kFemaleNames[next(10)]) + " " + surname + " " +
+                    std::to_string(count_ % 97);
+        spec.birth = date(year);
+        spec.birth_place = "Town " + std::to_string(next(400));
+        if (generation < generations_ - 2) {
+            spec.death = date(year + 40 + next(40));
+            spec.death_place = "Town " + std::to_string(next(400));
+        }
+        const int n = f_.person(spec);
+        if (++count_ % 10 == 0)
+            for (int k = 1; k <= 7; ++k) f_.message(n, "Message line " + std::to_string(k) + " of person " + std::to_string(n));
+        return n;
+    }
+
+    std::string surname() { return kSurnames[next(16)]; }
+    int next(int range) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(range));
+    }
+    void set_generations(int g) { generations_ = g; }
+
+private:
+    std::string date(int year) {
+        return std::to_string(1 + next(28)) + " " + kMonths[next(12)] + " " + std::to_string(year);
+    }
+
+    FamilyBuilder& f_;
+    int limit_;
+    int count_ = 0;
+    int generations_ = 10;
+    std::uint64_t state_ = 42;
+};
+
+// A person of the newest generation, not yet married.
+struct Single {
+    int person;
+    char sex;
+    std::string surname;
+};
+
+}  // namespace
+
+void write_bench_family(const std::string& dir, int persons) {
+    FamilyBuilder f;
+    Generator g(f, persons);
+    g.set_generations(5);  // generations 0-2 have died
+    std::vector<Single> singles;
+    for (int i = 0; i < 64 && !g.full(); ++i) {
+        const std::string surname = g.surname();
+        singles.push_back({g.person('M', surname, 0), 'M', surname});
+    }
+    // Each generation marries newcomers (one in ten a second time) and has two to six
+    // children a marriage; the generation that is born as the file fills stays single.
+    for (int generation = 0; !g.full(); ++generation) {
+        std::vector<Single> born;
+        for (const Single& s : singles) {
+            const int marriages = g.next(10) == 0 ? 2 : 1;
+            for (int m = 0; m < marriages && !g.full(); ++m) {
+                const char spouse_sex = s.sex == 'M' ? 'F' : 'M';
+                const std::string other = g.surname();
+                const int spouse = g.person(spouse_sex, other, generation);
+                const std::string& surname = s.sex == 'M' ? s.surname : other;  // the children's
+                std::vector<int> children;
+                const int wanted = 2 + g.next(5);
+                for (int k = 0; k < wanted && !g.full(); ++k) {
+                    const char sex = g.next(2) ? 'M' : 'F';
+                    children.push_back(g.person(sex, surname, generation + 1));
+                    born.push_back({children.back(), sex, surname});
+                }
+                const int husband = s.sex == 'M' ? s.person : spouse, wife = s.sex == 'M' ? spouse : s.person;
+                f.marriage(husband, wife, children,
+                           {.date = "1 JUN " + std::to_string(1725 + 25 * generation), .place = "Town " + std::to_string(g.next(400))});
+            }
+        }
+        singles = std::move(born);
+    }
+    f.write(dir);
+}
+
+}  // namespace velmora

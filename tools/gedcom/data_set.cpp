@@ -1,0 +1,164 @@
+// Reading and writing the five data files of one host directory.
+#include "tools/gedcom/data_set.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace velmora {
+
+const DataFileName kDataFileNames[5] = {
+    {"FAMLFILE.DT4", PersonRecord::kLength},   {"ALPHFILE.DT4", AlphaIndexEntry::kLength},
+    {"MARRFILE.DT4", MarriageRecord::kLength}, {"MESSFILE.DT4", MessageLineRecord::kLength},
+    {"LOCATEFL.DT4", LocationRecord::kLength},
+};
+
+namespace {
+
+bool same_in_capitals(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+// The name on disk of a file in dir whatever its case, or empty.
+std::string find_in_dir(const std::string& dir, const std::string& name) {
+    std::string found;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* entry = readdir(d)) {
+            const std::string candidate = entry->d_name;
+            if (candidate == name) { found = candidate; break; }
+            if (found.empty() && same_in_capitals(candidate, name)) found = candidate;
+        }
+        closedir(d);
+    }
+    return found;
+}
+
+template <typename Record>
+std::string load_records(const std::string& dir, const char* name, std::vector<Record>& out) {
+    out.clear();
+    const std::string on_disk = find_in_dir(dir, name);
+    if (on_disk.empty()) return {};
+    std::ifstream in(dir + "/" + on_disk, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) return "cannot read " + dir + "/" + on_disk;
+    const std::string all = bytes.str();
+    const std::size_t length = static_cast<std::size_t>(Record::kLength);
+    // The record count is the length divided by the record length, rounded to nearest.
+    const std::size_t count = (all.size() + length / 2) / length;
+    if (count > 32767) return dir + "/" + on_disk + " holds more than 32767 records";
+    out.resize(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t from = n * length;
+        if (from < all.size()) out[n].bytes.replace(0, std::min(length, all.size() - from), all, from, length);
+    }
+    return {};
+}
+
+template <typename Record>
+std::string serialise(const std::vector<Record>& records) {
+    std::string out;
+    out.reserve(records.size() * static_cast<std::size_t>(Record::kLength));
+    for (const Record& r : records) out += r.bytes;
+    return out;
+}
+
+// Writes bytes to a new temporary file in dir; returns its path, or empty with why set.
+std::string write_temporary(const std::string& dir, const std::string& bytes, std::string& why) {
+    std::string path = dir + "/.velmora-gedcom-XXXXXX";
+    const int fd = mkstemp(path.data());
+    if (fd < 0) { why = "cannot create a file in " + dir + ": " + std::strerror(errno); return {}; }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) { why = "cannot write in " + dir + ": " + std::strerror(errno); break; }
+        done += static_cast<std::size_t>(n);
+    }
+    if (why.empty() && fsync(fd) != 0) why = "cannot write in " + dir + ": " + std::strerror(errno);
+    fchmod(fd, 0644);
+    if (::close(fd) != 0 && why.empty()) why = "cannot write in " + dir + ": " + std::strerror(errno);
+    if (!why.empty()) { std::remove(path.c_str()); return {}; }
+    return path;
+}
+
+}  // namespace
+
+std::string load_data_set(const std::string& dir, DataSet& out) {
+    struct stat st {};
+    if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dir + " is not a directory";
+    if (existing_data_files(dir).empty()) return dir + " holds no data files (FAMLFILE.DT4 and the others)";
+    for (const std::string& error : {load_records(dir, "FAMLFILE.DT4", out.persons), load_records(dir, "ALPHFILE.DT4", out.alpha),
+                                     load_records(dir, "MARRFILE.DT4", out.marriages), load_records(dir, "MESSFILE.DT4", out.messages),
+                                     load_records(dir, "LOCATEFL.DT4", out.locations)})
+        if (!error.empty()) return error;
+    return {};
+}
+
+std::vector<std::string> existing_data_files(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const DataFileName& f : kDataFileNames)
+        if (std::string on_disk = find_in_dir(dir, f.name); !on_disk.empty()) found.push_back(on_disk);
+    return found;
+}
+
+std::string write_data_set(const std::string& dir, const DataSet& data) {
+    struct stat st {};
+    bool made_dir = false;
+    if (stat(dir.c_str(), &st) != 0) {
+        if (mkdir(dir.c_str(), 0755) != 0) return "cannot make the directory " + dir + ": " + std::strerror(errno);
+        made_dir = true;
+    } else if (!S_ISDIR(st.st_mode)) {
+        return dir + " is not a directory";
+    }
+    const std::string contents[5] = {serialise(data.persons), serialise(data.alpha), serialise(data.marriages),
+                                     serialise(data.messages), serialise(data.locations)};
+    std::string temporary[5], target[5], backup[5];
+    bool existed[5] = {};
+    std::string why;
+    for (int i = 0; i < 5 && why.empty(); ++i) temporary[i] = write_temporary(dir, contents[i], why);
+    int renamed = 0;
+    for (; why.empty() && renamed < 5; ++renamed) {
+        const int i = renamed;
+        const std::string on_disk = find_in_dir(dir, kDataFileNames[i].name);
+        target[i] = dir + "/" + (on_disk.empty() ? std::string(kDataFileNames[i].name) : on_disk);
+        // The file being replaced keeps a second name until all five are in place, so that
+        // a rename failing half-way can put back the ones already replaced.
+        existed[i] = !on_disk.empty();
+        if (existed[i]) {
+            backup[i] = temporary[i] + ".old";
+            if (::link(target[i].c_str(), backup[i].c_str()) != 0) backup[i].clear();
+        }
+        if (std::rename(temporary[i].c_str(), target[i].c_str()) != 0) {
+            why = "cannot put the new " + std::string(kDataFileNames[i].name) + " in place in " + dir + ": " + std::strerror(errno);
+            if (!backup[i].empty()) std::remove(backup[i].c_str());
+            backup[i].clear();
+            break;
+        }
+        temporary[i].clear();
+    }
+    for (int i = 0; i < renamed && !why.empty(); ++i) {
+        if (!backup[i].empty()) std::rename(backup[i].c_str(), target[i].c_str());
+        else if (!existed[i]) std::remove(target[i].c_str());
+        else why += "; the new " + std::string(kDataFileNames[i].name) + " could not be taken back";  // no second name
+        backup[i].clear();
+    }
+    for (const std::string& t : temporary)
+        if (!t.empty()) std::remove(t.c_str());
+    for (const std::string& b : backup)
+        if (!b.empty()) std::remove(b.c_str());
+    if (!why.empty() && made_dir) rmdir(dir.c_str());
+    return why;
+}
+
+}  // namespace velmora

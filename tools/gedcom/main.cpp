@@ -1,0 +1,129 @@
+// velmora-gedcom: moves a family between GEDCOM and the five Velmora data files.
+//   velmora-gedcom import [--force] FILE.ged DATADIR
+//   velmora-gedcom export [--force] DATADIR FILE.ged
+// A summary goes to standard output, messages to standard error. Exit 0 done, 1 refused or
+// failed (nothing half-written), 2 a usage error.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/platform/command_line.h"
+#include "tools/gedcom/data_set.h"
+#include "tools/gedcom/gedcom_export.h"
+#include "tools/gedcom/gedcom_import.h"
+#include "tools/gedcom/gedcom_reader.h"
+
+namespace velmora {
+namespace {
+
+const CommandSpec kSpec{
+    .name = "velmora-gedcom",
+    .operands = "import FILE.ged DATADIR | export DATADIR FILE.ged",
+    .summary = "import  reads a GEDCOM file (5.5 or 5.5.1; UTF-8, UTF-16, ANSEL, ASCII or ANSI)\n"
+               "        and writes the five data files FAMLFILE, MARRFILE, MESSFILE, LOCATEFL\n"
+               "        and ALPHFILE.DT4 into DATADIR, reporting all the records cannot hold.\n"
+               "export  writes the data files of DATADIR as GEDCOM 5.5.1 in UTF-8.",
+    .options = {{"--force", "", "replace existing data files or an existing GEDCOM file"}},
+    .min_operands = 3,
+    .max_operands = 3,
+};
+
+int fail(const std::string& why) {
+    std::fprintf(stderr, "velmora-gedcom: %s\n", why.c_str());
+    return 1;
+}
+
+bool read_file(const std::string& path, std::string& bytes, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) { why = "cannot open " + path + ": " + std::strerror(errno); return false; }
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad()) { why = "cannot read " + path; return false; }
+    bytes = s.str();
+    return true;
+}
+
+void print_losses(const LossReport& losses) {
+    if (losses.empty()) return;
+    std::printf("Not held by the records:\n");
+    for (const std::string& line : losses.lines()) std::printf("  %s\n", line.c_str());
+}
+
+int run_import(const std::string& gedcom_path, const std::string& dir, bool force) {
+    std::string bytes, why;
+    if (!read_file(gedcom_path, bytes, why)) return fail(why);
+    const GedcomFile file = read_gedcom(bytes);
+    if (!file.errors.empty()) {
+        for (const std::string& e : file.errors) std::fprintf(stderr, "velmora-gedcom: %s: %s\n", gedcom_path.c_str(), e.c_str());
+        return fail("nothing imported: " + gedcom_path + " is not a GEDCOM file that can be read whole");
+    }
+    if (const std::vector<std::string> existing = existing_data_files(dir); !existing.empty() && !force) {
+        std::string names;
+        for (const std::string& n : existing) names += " " + n;
+        return fail(dir + " already holds data files (" + names.substr(1) + "); give --force to replace them");
+    }
+    const ImportResult result = import_gedcom(file);
+    for (const std::string& w : file.warnings) std::fprintf(stderr, "velmora-gedcom: %s: %s\n", gedcom_path.c_str(), w.c_str());
+    for (const std::string& w : result.warnings) std::fprintf(stderr, "velmora-gedcom: %s: %s\n", gedcom_path.c_str(), w.c_str());
+    if (const std::string error = write_data_set(dir, result.data); !error.empty()) return fail(error + "; nothing imported");
+    const DecodedText& enc = file.encoding_info;
+    std::printf("Imported %s (%s%s) into %s:\n", gedcom_path.c_str(), encoding_name(enc.encoding),
+                enc.declared.empty() ? "" : (", declared " + enc.declared).c_str(), dir.c_str());
+    std::printf("  %zu persons, %zu marriages, %zu message lines, %zu places\n", result.data.persons.size(),
+                result.data.marriages.size(), result.data.messages.size(), result.data.locations.size());
+    if (enc.bad_bytes > 0) std::printf("  %d bytes did not fit the encoding and were read as ANSI\n", enc.bad_bytes);
+    if (!result.warnings.empty()) std::printf("  %zu links left out (see the messages)\n", result.warnings.size());
+    print_losses(result.losses);
+    return 0;
+}
+
+int run_export(const std::string& dir, const std::string& gedcom_path, bool force) {
+    struct stat st {};
+    if (!force && stat(gedcom_path.c_str(), &st) == 0) return fail(gedcom_path + " already exists; give --force to replace it");
+    DataSet data;
+    if (const std::string error = load_data_set(dir, data); !error.empty()) return fail(error);
+    const ExportResult result = export_gedcom(data, velmora_version());
+    // Written beside its final name and renamed, so an existing file is never left half-replaced.
+    const std::string temporary = gedcom_path + ".velmora-tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(result.gedcom.data(), static_cast<std::streamsize>(result.gedcom.size()));
+        out.close();
+        if (!out) {
+            std::remove(temporary.c_str());
+            return fail("cannot write " + gedcom_path + ": " + std::strerror(errno));
+        }
+    }
+    if (std::rename(temporary.c_str(), gedcom_path.c_str()) != 0) {
+        const std::string err = std::strerror(errno);
+        std::remove(temporary.c_str());
+        return fail("cannot write " + gedcom_path + ": " + err);
+    }
+    std::printf("Exported %s to %s (GEDCOM 5.5.1, UTF-8):\n", dir.c_str(), gedcom_path.c_str());
+    std::printf("  %d persons, %d marriages, %d message lines, %d places\n", result.persons, result.families, result.notes,
+                result.places);
+    print_losses(result.losses);
+    for (const std::string& d : result.differences) std::printf("  would not come back the same on import: %s\n", d.c_str());
+    return 0;
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+    using namespace velmora;
+    CommandArgs args;
+    if (const auto status = parse_command_line(kSpec, argc, argv, args)) return *status;
+    const std::string& command = args.operands[0];
+    const bool force = args.has("--force");
+    if (command == "import") return run_import(args.operands[1], args.operands[2], force);
+    if (command == "export") return run_export(args.operands[1], args.operands[2], force);
+    return usage_error(kSpec, "unknown command " + command + " (import or export)");
+}

@@ -4,6 +4,7 @@
 #include "print/shell/level_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/data/data_files.h"
 
@@ -15,7 +16,9 @@ std::size_t at_index(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 void LevelTable::clear(int level) {
-    slots[at_index(level)].fill(kNoRecord);
+    // A blank code is two blank characters, so a level of blanks is one run of blank bytes.
+    static_assert(sizeof(RecordCode) == 2 && kNoRecord.c1 == ' ' && kNoRecord.c2 == ' ');
+    std::memset(static_cast<void*>(slots[at_index(level)].data()), ' ', sizeof slots[at_index(level)]);
     cursor[at_index(level)] = 0;
 }
 

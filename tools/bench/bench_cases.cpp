@@ -1,6 +1,6 @@
 // The benchmark cases, one line each. A report's case: its menu letter and answers as a key
 // script run at the date 12-21-1988 (so a disk report's default file is 21DEC88.TXT), and
-// the file it writes. {F9}{F9}{F9} chooses the disk without codes.
+// the file it writes. {F9}{F9}{F9} chooses the disk without codes, {F9}{F9} the disk with codes.
 #include "tools/bench/bench_cases.h"
 
 namespace velmora {
@@ -17,6 +17,11 @@ const BenchCase kBenchCases[] = {
     {"all extended group sheets",
      "{Enter}{F9}{F9}{F9}E" kDefaultAnswers "A{Enter}S{Enter}",
      "21DEC88.TXT"},
+    // T to the disk with codes for person 1, 40-character names: regular normal print with
+    // every strip laid out again, and sideways dot graphics.
+    {"tree chart, regular, all strips", "{Enter}{F9}{F9}T{Enter}{Enter}1{Enter}{Enter}R{Enter}N{Enter}S{Enter}",
+     "21DEC88.TXT"},
+    {"tree chart, sideways", "{Enter}{F9}{F9}T{Enter}{Enter}1{Enter}{Enter}S{Enter}S{Enter}", "21DEC88.TXT"},
 };
 
 }  // namespace

@@ -1,0 +1,104 @@
+// The descendant tree chart's state for one run: the metrics fixed by the name length, the
+// page being laid out (one printed page of lines at a time), the choices made on the first
+// page, and the steps the chart's files offer each other: laying pages out (tree_page.cpp),
+// putting a page out (tree_output.cpp), printing it sideways (tree_graphics.cpp) and the
+// running lines on the screen (tree_progress.cpp).
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "print/shell/level_table.h"
+
+namespace velmora {
+
+// Cell width and strip widths of one name length; a strip holds `levels` cells.
+struct ChartMetrics {
+    int name_length;  // 40, or 25 when names are shortened
+    int cell_width;   // W: the cell of level k begins at column (k - 1) x W + 1
+    int normal_width, compressed_width, wide_width;
+    int normal_levels, compressed_levels, wide_levels;
+};
+const ChartMetrics& chart_metrics(bool short_names);
+
+constexpr int kChartLevels = 8;
+
+// The five line characters of the options, as bytes.
+struct LineChars {
+    char horizontal, vertical, corner, right_branch, down_branch;
+};
+LineChars line_chars_of_options();
+
+// One printed page of chart lines, 322 blank-filled characters each (the first 8 x W are
+// used), with one overflow line behind the page. Lines and columns count from 1.
+struct TreePage {
+    static constexpr int kLineLength = 322;
+    static constexpr int kMaxLines = 67;
+
+    std::array<std::array<char, kLineLength>, kMaxLines + 1> lines{};
+    int n = 1;             // the line being filled; the page is lines 1 to n - 1
+    int page_length = 66;  // 66, or 63 when printed pages pause for paper
+
+    char at(int line, int col) const { return lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col - 1)]; }
+    char& at(int line, int col) { return lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col - 1)]; }
+    // Blanks every line and starts again at line 1: the lines behind the one being filled
+    // are always blank, so beginning a line needs no clearing of its own.
+    void start_page() {
+        std::memset(lines.data(), ' ', sizeof lines);
+        n = 1;
+    }
+    // Writes text from col on, cut at the end of the line.
+    void write(int line, int col, std::string_view text);
+    // Up to width characters from col on, fewer where the line ends (none past its end).
+    std::string_view columns(int line, int col, int width) const;
+    int line_total() const { return n - 1; }
+};
+
+enum class PrintStyle { NotChosen, Regular, Sideways };
+enum class PrintSize { Normal, Compressed, Wide };
+
+struct TreeChart {
+    ChartMetrics metrics{};
+    bool short_names = false;
+    LineChars line_chars{};
+    TreePage page;
+    LevelTable levels;                         // level 1: the starting person
+    std::array<int, kChartLevels + 1> more_siblings{};  // levels 2 to 8
+    int deepest_level = 2;
+    PrintStyle style = PrintStyle::NotChosen;
+    PrintSize size = PrintSize::Normal;
+    int strip_offset = 1;  // first column printed by a regular page
+    bool glyphs_loaded = false;
+    std::string short_name;  // the shortened name of the person being placed
+};
+
+// Lays the whole chart out page by page from the starting person in level 1 (its children
+// in level 2), putting each full page out as it goes and the last one at the end.
+void build_tree(TreeChart& chart);
+// The running lines shown while the chart works (tree_progress.cpp): a line of text, a
+// progress line for a person placed, writing out those not yet on the screen (before the
+// screen is used otherwise), and forgetting them.
+void show_chart_line(std::string_view text);
+void show_progress(std::string_view name40, int line, int col);
+void flush_chart_lines();
+void drop_chart_lines();
+// Joins the line characters of the page at the connector columns ("-preparing lines-").
+void prepare_lines(TreeChart& chart);
+// Step after preparing: the style and size questions on the first page, then the screen
+// window, regular printing or sideways printing of the page.
+void output_tree_page(TreeChart& chart);
+void print_sideways(TreeChart& chart);
+
+// Levels per strip and strip width of the chosen size.
+int levels_per_strip(const TreeChart& chart);
+int strip_width(const TreeChart& chart);
+// Printed pages pause for paper: the option Pause, except on the screen.
+bool pausing_pages();
+
+// Polls the keyboard; Esc ends the chart (with a note on the printer) and returns to the menu.
+void poll_tree_escape();
+[[noreturn]] void tree_interrupted();
+
+}  // namespace velmora

@@ -2,6 +2,7 @@
 // terminal is touched: -C DIR, --help, --version.
 #include "common/platform/command_line.h"
 #include "common/platform/terminal_backend.h"
+#include "tools/lpt/pdf_printer.h"
 #include "utilities/utilities_program.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     velmora::CommandArgs args;
     if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;
     if (const auto status = velmora::change_directory_option(spec, args)) return *status;
+    velmora::lpt::install_pdf_printer();
     return velmora::run_in_terminal(velmora::run_utilities_program);
 }

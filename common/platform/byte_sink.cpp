@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "common/platform/dos_files.h"
+#include "common/platform/printer_spec.h"
 
 namespace velmora {
 namespace {
@@ -192,9 +193,13 @@ std::unique_ptr<ByteSink> open_command_sink(const std::string& command) {
 
 std::unique_ptr<ByteSink> open_port_sink(const std::string& setting, const std::string& default_path) {
     if (setting.empty()) return open_append_sink(default_path);
-    if (setting[0] != '|') return open_append_sink(setting);
-    const std::string command = setting.substr(1);
-    return with_output_silenced([&] { return open_command_sink(command); });
+    const PrinterSpec spec = parse_printer_spec(setting);
+    switch (spec.kind) {
+        case PrinterSpecKind::Pdf: return open_pdf_sink(spec.target);
+        case PrinterSpecKind::Command: return with_output_silenced([&] { return open_command_sink(spec.target); });
+        case PrinterSpecKind::File: break;
+    }
+    return open_append_sink(spec.target);
 }
 
 }  // namespace velmora

@@ -65,7 +65,8 @@ std::unique_ptr<ByteSink> open_append_sink(const std::string& host_path);
 std::unique_ptr<ByteSink> open_command_sink(const std::string& command);
 
 // A printer port mapped by a setting: a file path (appended), "|command" (piped to a shell
-// command, its own output sent to /dev/null), or when empty the default path. Never null.
+// command, its own output sent to /dev/null), "pdf:FILE" (the virtual printer, see
+// printer_spec.h), or when empty the default path. Never null.
 std::unique_ptr<ByteSink> open_port_sink(const std::string& setting, const std::string& default_path);
 
 // Hands on what every open sink holds: the program's last act before it ends by a signal.

@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"velmora-make-demo", VELMORA_MAKE_DEMO_PATH, 2},
     {"velmora-bench", VELMORA_BENCH_PATH, 2},
     {"velmora-gedcom", VELMORA_GEDCOM_PATH, 2},
+    {"velmora-lpt", VELMORA_LPT_PATH, 2},
     {"velmora-sort", VELMORA_SORT_PATH, 2},
 };
 

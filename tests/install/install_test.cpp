@@ -16,8 +16,8 @@
 namespace velmora::test {
 namespace {
 
-const char* const kPrograms[] = {"velmorap", "velmorau", "velmora-sim", "velmora-make-demo", "velmora-bench",
-                                 "velmora-gedcom", "velmora-sort"};
+const char* const kPrograms[] = {"velmorap",      "velmorau",       "velmora-sim", "velmora-make-demo",
+                                 "velmora-bench", "velmora-gedcom", "velmora-lpt", "velmora-sort"};
 
 // The manual pages of the source tree (each helper's command adds its own).
 std::vector<std::string> man_pages() {
@@ -86,6 +86,8 @@ TEST(Install, DebianPackageHoldsTheFilesAndDeclaresTheLibraries) {
     const CommandRun depends = run_command_line("dpkg-deb -f " + shell_word(deb) + " Depends Package Version");
     EXPECT_EQ(depends.status, 0) << depends.err;
     EXPECT_NE(depends.out.find("libncursesw6"), std::string::npos) << depends.out;
+    EXPECT_NE(depends.out.find("libcairo2"), std::string::npos) << depends.out;
+    EXPECT_NE(depends.out.find("fonts-dejavu-core"), std::string::npos) << depends.out;
     EXPECT_NE(depends.out.find("Package: velmora\n"), std::string::npos) << depends.out;
     EXPECT_NE(depends.out.find(std::string("Version: ") + velmora_version() + "\n"), std::string::npos) << depends.out;
 }

@@ -145,8 +145,8 @@ protected:
         write_default_options(dir_.path());
     }
     // Starts the pane and goes from the title to the main menu.
-    void start_at_menu() {
-        pane_ = std::make_unique<TmuxPane>(dir_);
+    void start_at_menu(const std::string& env = "") {
+        pane_ = std::make_unique<TmuxPane>(dir_, "-x 100 -y 30", "", env);
         pane_->wait_for("Push enter to start");
         pane_->send("Enter");
         pane_->wait_for("Choose a letter");
@@ -271,6 +271,37 @@ TEST_F(TerminalProgram, EscTypedAfterEnterCancelsAScreenRunOfAllPersons) {
     pane_->send("S Enter");
     pane_->wait_for("velmorap-status=0", true);
     expect_terminal_restored(*pane_);
+}
+
+// With VELMORA_LPT1=pdf:FILE the printed sheet becomes a PDF when the menu closes the port,
+// and the printer's summary goes to the log beside it, not onto the screen.
+TEST_F(TerminalProgram, PrinterMappedToPdfRendersTheSheetWhenThePortCloses) {
+    FamilyBuilder family;
+    const int husband = family.person({.name = "Adam Smith", .sex = 'M', .birth = "1 JAN 1900"});
+    const int wife = family.person({.name = "Eve Jones", .sex = 'F'});
+    family.marriage(husband, wife);
+    family.write(dir_.path());
+    start_at_menu("VELMORA_LPT1=pdf:printout.pdf");
+    pane_->send("G Enter");
+    pane_->wait_for("FORM FEED");
+    pane_->send("Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter");
+    pane_->wait_for("Print family group sheet for:");
+    pane_->send("1 Enter");
+    pane_->wait_for("Print family group sheet for:");
+    pane_->send("Enter");
+    pane_->wait_for("Choose a letter");
+    // The log is written last; the menu closes the port before it reads a letter.
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (!exists(dir_.file("printout.log")) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string menu = pane_->capture();
+    EXPECT_EQ(menu.find("control codes"), std::string::npos) << menu;
+    const std::string text = run_command("pdftotext -layout " + shell_quoted(dir_.file("printout.pdf")) + " -");
+    EXPECT_NE(text.find("Family group sheet"), std::string::npos) << text;
+    EXPECT_NE(text.find("Adam Smith"), std::string::npos) << text;
+    EXPECT_NE(read_file(dir_.file("printout.log")).find("No unknown control codes"), std::string::npos);
+    pane_->send("S Enter");
+    pane_->wait_for("velmorap-status=0", true);
 }
 
 TEST_F(TerminalProgram, CtrlCEndsTheProgramAndRestoresTheTerminal) {

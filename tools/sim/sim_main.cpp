@@ -27,6 +27,7 @@
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
 #include "print/shell/print_program.h"
+#include "tools/lpt/pdf_printer.h"
 #include "utilities/utilities_program.h"
 
 namespace {
@@ -43,7 +44,7 @@ const velmora::CommandSpec kSpec{
                 {"--mono", "", "a monochrome display"},
                 {"--screens", "FILE", "the screen at every key read, wait, clear and at the end"},
                 {"--attrs", "FILE", "the same with each cell's attribute byte"},
-                {"--lpt1", "SPEC", "LPT1 as VELMORA_LPT1 maps it: a file, or |command"},
+                {"--lpt1", "SPEC", "LPT1 as VELMORA_LPT1 maps it: a file, |command or pdf:FILE"},
                 {"--lpt2", "SPEC", "LPT2 as VELMORA_LPT2 maps it"},
                 {"--fail-write", "N", "the n-th write to a record or report file fails"},
                 {"--disk-full", "", "every write to a record or report file fails"}},
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     config.date = date;
 
     catch_crashes();
+    velmora::lpt::install_pdf_printer();
     velmora::HeadlessBackend backend(std::move(config));
     velmora::install_backend(&backend);
     int status = 0;

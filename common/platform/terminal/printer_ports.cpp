@@ -1,9 +1,10 @@
-// Printer port mapping from the platform settings; the mapping itself (file or command) is
-// the one the test rig uses for its --lpt1 / --lpt2 options.
+// Printer port mapping from the platform settings; the mapping itself (file, command or
+// pdf:) is the one the test rig uses for its --lpt1 / --lpt2 options.
 #include "common/platform/terminal/printer_ports.h"
 
 #include <cstdlib>
 #include <string>
+
 
 namespace velmora {
 

@@ -1,6 +1,7 @@
 // The printer ports of the real terminal, mapped by the platform settings VELMORA_LPT1 and
 // VELMORA_LPT2: a file path (bytes appended), "|command" (bytes piped to a shell command),
-// or without a setting LPT1.PRN / LPT2.PRN in the current directory.
+// "pdf:FILE" (rendered by the virtual printer), or without a setting LPT1.PRN / LPT2.PRN in
+// the current directory.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,91 @@
+// The "pdf:FILE" port mapping: the spec form shared by the terminal settings and the rig,
+// a port that collects the whole run and renders it again at every close, the summary log
+// beside the PDF, and the failures a port reports when it closes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/platform/printer_spec.h"
+#include "common/platform/terminal/printer_ports.h"
+#include "tests/lpt/lpt_test_support.h"
+#include "tests/support/rig.h"
+#include "tools/lpt/pdf_printer.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::string_literals;
+using test::read_file;
+using test::ScratchDir;
+
+class PdfPort : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lpt::install_pdf_printer();
+        ::unsetenv("VELMORA_LPT1");
+    }
+    void TearDown() override { ::unsetenv("VELMORA_LPT1"); }
+
+    static std::string print(const std::string& bytes) {
+        auto port = open_printer_port(1);
+        port->write(bytes);
+        return port->close();
+    }
+
+    ScratchDir dir_;
+};
+
+TEST(PrinterSpec, FormsOfTheMapping) {
+    struct Case {
+        const char* spec;
+        PrinterSpecKind kind;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"pdf:out/LPT1.pdf", PrinterSpecKind::Pdf, "out/LPT1.pdf"},
+        {"|lp -o raw", PrinterSpecKind::Command, "lp -o raw"},
+        {"/tmp/printer.out", PrinterSpecKind::File, "/tmp/printer.out"},
+        {"PDF:x", PrinterSpecKind::File, "PDF:x"},
+    };
+    for (const Case& c : cases) {
+        const PrinterSpec spec = parse_printer_spec(c.spec);
+        EXPECT_EQ(spec.kind, c.kind) << c.spec;
+        EXPECT_EQ(spec.target, c.target) << c.spec;
+    }
+}
+
+TEST_F(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
+    const std::string pdf = dir_.file("printout.pdf");
+    ::setenv("VELMORA_LPT1", ("pdf:" + pdf).c_str(), 1);
+    EXPECT_EQ(print("First report\r\n\f"), "");
+    EXPECT_NE(test::pdf_text(pdf).find("First report"), std::string::npos);
+    EXPECT_NE(read_file(dir_.file("printout.log")).find("No unknown control codes"), std::string::npos);
+
+    EXPECT_EQ(print("Second \x1d" "report\r\n\f"s), "");
+    const std::string text = test::pdf_text(pdf);
+    EXPECT_NE(text.find("First report"), std::string::npos) << text;
+    EXPECT_NE(text.find("Second report"), std::string::npos) << text;
+    EXPECT_EQ(test::pdf_page_sizes(pdf), "612 x 792\n612 x 792\n");
+    const std::string log = read_file(dir_.file("printout.log"));
+    EXPECT_NE(log.find("2 pages"), std::string::npos) << log;
+    EXPECT_NE(log.find("GS (29)"), std::string::npos) << log;
+    EXPECT_FALSE(test::exists(pdf + ".partial"));
+}
+
+TEST_F(PdfPort, FailuresShowWhenThePortCloses) {
+    ::setenv("VELMORA_LPT1", ("pdf:" + dir_.file("no-such-dir/x.pdf")).c_str(), 1);
+    EXPECT_NE(print("text"), "");
+    ::setenv("VELMORA_LPT1", "pdf:", 1);
+    EXPECT_EQ(print("text"), "the printer setting pdf: names no file");
+    register_pdf_printer(nullptr);
+    ::setenv("VELMORA_LPT1", ("pdf:" + dir_.file("x.pdf")).c_str(), 1);
+    auto port = open_printer_port(1);
+    EXPECT_FALSE(port->ok());
+    EXPECT_NE(port->close(), "");
+    EXPECT_FALSE(test::exists(dir_.file("x.pdf")));
+}
+
+}  // namespace
+}  // namespace velmora

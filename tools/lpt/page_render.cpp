@@ -1,0 +1,331 @@
+// The cairo side of the virtual printer. Characters are drawn as real text, each at its
+// cell, with the font stretched to the cell width so compressed print keeps its height as
+// on the printer. Where passes overprint one cell, one character (the last that is not an
+// underscore, by reading_priority) goes into the text layer and the others are drawn as
+// outlines, so the text layer reads "John Smith" and not a tangle of "J_o_h_n_ _S_m_i_t_h".
+#include "tools/lpt/page_render.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "common/platform/cp437.h"
+
+namespace velmora::lpt {
+namespace {
+
+// Legend: name, sheet width and height in inches, left end of the print line.
+const Paper kLetter{"letter", 8.5, 11.0, 0.25};
+const Paper kWideCarriage{"wide carriage", 14.875, 11.0, 0.6375};
+constexpr double kNarrowPrintLine = 8.0;
+
+constexpr double kPointsPerInch = 72.0;
+constexpr double kFontSizePt = 10.0;  // capitals seven pins high, as the 9-pin matrix prints them
+constexpr double kBaselinePt = 7.5;   // below the top pin
+constexpr double kDotRadiusPt = 0.5;  // a pin's dot is about 1/72 inch across
+constexpr const char* kFontFamily = "DejaVu Sans Mono";
+constexpr const char* kFontDirectory = "/usr/share/fonts/truetype/dejavu/";
+
+struct Fonts {
+    cairo_font_face_t* regular = nullptr;
+    cairo_font_face_t* bold = nullptr;
+    double advance_per_pt = 0.6;  // the font's advance at a size of 1
+    std::string error;
+};
+
+// The font file of a style: through fontconfig, or at its fixed Debian path.
+std::string font_file(const char* style, const char* debian_name) {
+    std::string file;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFontFamily));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* family = nullptr;
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+            std::string(reinterpret_cast<char*>(family)) == kFontFamily &&
+            FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+            file = reinterpret_cast<char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    if (file.empty() && std::filesystem::exists(std::string(kFontDirectory) + debian_name))
+        file = std::string(kFontDirectory) + debian_name;
+    return file;
+}
+
+// The FreeType face under a cairo face, kept beside it for the glyph check.
+const cairo_user_data_key_t kFreeTypeFaceKey{};
+
+cairo_font_face_t* load_face(FT_Library library, const std::string& file) {
+    FT_Face face = nullptr;
+    if (file.empty() || FT_New_Face(library, file.c_str(), 0, &face) != 0) return nullptr;
+    cairo_font_face_t* cairo_face = cairo_ft_font_face_create_for_ft_face(face, 0);  // kept for the whole run
+    cairo_font_face_set_user_data(cairo_face, &kFreeTypeFaceKey, face, nullptr);
+    return cairo_face;
+}
+
+const Fonts& fonts() {
+    static const Fonts loaded = [] {
+        Fonts f;
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) {
+            f.error = "cannot start FreeType";
+            return f;
+        }
+        f.regular = load_face(library, font_file("Book", "DejaVuSansMono.ttf"));
+        f.bold = load_face(library, font_file("Bold", "DejaVuSansMono-Bold.ttf"));
+        if (!f.regular || !f.bold) {
+            f.error = std::string("the font ") + kFontFamily +
+                      " is missing: install the Debian package fonts-dejavu-core (looked for through fontconfig and in " +
+                      kFontDirectory + ")";
+            return f;
+        }
+        // Measured large and unhinted: hinting would round the advance to whole units.
+        cairo_matrix_t size, identity;
+        cairo_matrix_init_scale(&size, 1000, 1000);
+        cairo_matrix_init_identity(&identity);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_scaled_font_t* scaled = cairo_scaled_font_create(f.regular, &size, &identity, options);
+        cairo_text_extents_t extents;
+        cairo_scaled_font_text_extents(scaled, "0", &extents);
+        if (extents.x_advance > 0) f.advance_per_pt = extents.x_advance / 1000;
+        cairo_scaled_font_destroy(scaled);
+        cairo_font_options_destroy(options);
+        return f;
+    }();
+    return loaded;
+}
+
+double x_pt(const Paper& paper, std::int64_t x) {
+    return (paper.left_in + static_cast<double>(x) / kXPerInch) * kPointsPerInch;
+}
+double y_pt(int y) { return static_cast<double>(y) / kYPerInch * kPointsPerInch; }
+double width_pt(std::int64_t width) { return static_cast<double>(width) / kXPerInch * kPointsPerInch; }
+
+bool heavy(const TextCell& cell) { return cell.bold || cell.strikes > 1; }
+
+void use_font(cairo_t* cr, const TextCell& cell) {
+    const Fonts& f = fonts();
+    cairo_set_font_face(cr, heavy(cell) ? f.bold : f.regular);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, width_pt(cell.width) / f.advance_per_pt, kFontSizePt);
+    cairo_set_font_matrix(cr, &matrix);
+}
+
+std::string utf8_of(unsigned char byte) {
+    std::string text;
+    append_utf8(text, cp437_to_unicode(byte));
+    return text;
+}
+
+// One character of a cell: into the text layer, or as a filled outline.
+void draw_cell(cairo_t* cr, const Paper& paper, const TextCell& cell, bool as_text) {
+    use_font(cr, cell);
+    cairo_move_to(cr, x_pt(paper, cell.x), y_pt(cell.y) + kBaselinePt);
+    const std::string text = utf8_of(cell.byte);
+    if (as_text) {
+        cairo_show_text(cr, text.c_str());
+    } else {
+        cairo_text_path(cr, text.c_str());
+        cairo_fill(cr);
+    }
+}
+
+// A run of text cells side by side in one style: one text operation, each glyph at its cell.
+void draw_run(cairo_t* cr, const Paper& paper, const std::vector<const TextCell*>& run) {
+    use_font(cr, *run.front());
+    std::string text;
+    for (const TextCell* cell : run) text += utf8_of(cell->byte);
+    const double baseline = y_pt(run.front()->y) + kBaselinePt;
+    cairo_glyph_t* glyphs = nullptr;
+    int glyph_count = 0;
+    cairo_text_cluster_t* clusters = nullptr;
+    int cluster_count = 0;
+    cairo_text_cluster_flags_t flags{};
+    const cairo_status_t status = cairo_scaled_font_text_to_glyphs(
+        cairo_get_scaled_font(cr), 0, baseline, text.c_str(), static_cast<int>(text.size()), &glyphs, &glyph_count,
+        &clusters, &cluster_count, &flags);
+    if (status == CAIRO_STATUS_SUCCESS && glyph_count == static_cast<int>(run.size())) {
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            glyphs[i].x = x_pt(paper, run[i]->x);
+            glyphs[i].y = baseline;
+        }
+        cairo_show_text_glyphs(cr, text.c_str(), static_cast<int>(text.size()), glyphs, glyph_count, clusters,
+                               cluster_count, flags);
+    } else {
+        for (const TextCell* cell : run) draw_cell(cr, paper, *cell, true);
+    }
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
+}
+
+// For each head position, the cell whose character goes into the text layer.
+std::vector<bool> text_layer_cells(const Page& page) {
+    std::map<std::pair<int, std::int64_t>, std::size_t> chosen;
+    for (std::size_t i = 0; i < page.text.size(); ++i) {
+        const auto [at, fresh] = chosen.try_emplace({page.text[i].y, page.text[i].x}, i);
+        if (!fresh && reading_priority(page.text[i].byte) >= reading_priority(page.text[at->second].byte))
+            at->second = i;
+    }
+    std::vector<bool> as_text(page.text.size(), false);
+    for (const auto& entry : chosen) as_text[entry.second] = true;
+    return as_text;
+}
+
+void draw_text(cairo_t* cr, const Paper& paper, const Page& page) {
+    const std::vector<bool> as_text = text_layer_cells(page);
+    std::vector<const TextCell*> layer;
+    for (std::size_t i = 0; i < page.text.size(); ++i) {
+        const TextCell& cell = page.text[i];
+        if (as_text[i]) layer.push_back(&cell);
+        else if (!is_blank(cell.byte)) draw_cell(cr, paper, cell, false);
+        if (cell.underline) {
+            cairo_rectangle(cr, x_pt(paper, cell.x), y_pt(cell.y) + kBaselinePt + 1.2, width_pt(cell.width), 0.6);
+            cairo_fill(cr);
+        }
+    }
+    std::sort(layer.begin(), layer.end(),
+              [](const TextCell* a, const TextCell* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
+    std::vector<const TextCell*> run;
+    for (const TextCell* cell : layer) {
+        if (!run.empty()) {
+            const TextCell& last = *run.back();
+            if (cell->y != last.y || cell->x != last.x + last.width || cell->width != last.width ||
+                heavy(*cell) != heavy(last)) {
+                draw_run(cr, paper, run);
+                run.clear();
+            }
+        }
+        run.push_back(cell);
+    }
+    if (!run.empty()) draw_run(cr, paper, run);
+}
+
+void draw_dots(cairo_t* cr, const Paper& paper, const Page& page) {
+    int in_path = 0;
+    for (const DotColumn& column : page.dots) {
+        const double cx = x_pt(paper, column.x) + width_pt(column.width) / 2;
+        for (int pin = 0; pin < 8; ++pin) {
+            if (!(column.pins & (0x80 >> pin))) continue;
+            const double cy = y_pt(column.y + pin * kYPerPin) + kDotRadiusPt;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx, cy, kDotRadiusPt, 0, 6.283185307179586);
+            if (++in_path == 4096) {
+                cairo_fill(cr);
+                in_path = 0;
+            }
+        }
+    }
+    if (in_path) cairo_fill(cr);
+}
+
+void draw_page(cairo_t* cr, const Page& page, const Paper& paper) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    // Clip to the sheet: ink past the right edge is not on the paper.
+    cairo_rectangle(cr, 0, 0, paper.width_in * kPointsPerInch, paper.height_in * kPointsPerInch);
+    cairo_clip(cr);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    draw_dots(cr, paper, page);
+    draw_text(cr, paper, page);
+    cairo_reset_clip(cr);
+}
+
+std::string cairo_failure(const std::string& what, cairo_status_t status) {
+    return what + ": " + cairo_status_to_string(status);
+}
+
+}  // namespace
+
+std::string cp437_codes_without_glyph() {
+    if (!fonts().error.empty()) return fonts().error;
+    std::string missing;
+    for (cairo_font_face_t* face : {fonts().regular, fonts().bold}) {
+        FT_Face ft = static_cast<FT_Face>(cairo_font_face_get_user_data(face, &kFreeTypeFaceKey));
+        for (int code = 32; code < 255; ++code)
+            if (code != 127 && FT_Get_Char_Index(ft, cp437_to_unicode(static_cast<unsigned char>(code))) == 0)
+                missing += " " + std::to_string(code);
+    }
+    return missing;
+}
+
+const Paper& paper_for(const Page& page) {
+    return ink_width_inches(page) > kNarrowPrintLine ? kWideCarriage : kLetter;
+}
+
+std::string render_pdf(const Printout& printout, const std::string& pdf_path) {
+    if (!fonts().error.empty()) return fonts().error;
+    // Written beside the target and renamed, so a viewer never sees half a file.
+    const std::string partial = pdf_path + ".partial";
+    const Paper& first = paper_for(printout.pages.front());
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create(partial.c_str(), first.width_in * kPointsPerInch, first.height_in * kPointsPerInch);
+    cairo_t* cr = cairo_create(surface);
+    for (const Page& page : printout.pages) {
+        const Paper& paper = paper_for(page);
+        cairo_pdf_surface_set_size(surface, paper.width_in * kPointsPerInch, paper.height_in * kPointsPerInch);
+        draw_page(cr, page, paper);
+        cairo_show_page(cr);
+    }
+    const cairo_status_t drawn = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t written = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    std::error_code ec;
+    if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) {
+        std::filesystem::remove(partial, ec);
+        return cairo_failure("cannot write " + pdf_path, drawn != CAIRO_STATUS_SUCCESS ? drawn : written);
+    }
+    std::filesystem::rename(partial, pdf_path, ec);
+    if (ec) {
+        std::filesystem::remove(partial, ec);
+        return "cannot write " + pdf_path;
+    }
+    return "";
+}
+
+std::string render_pngs(const Printout& printout, const std::string& dir, const std::string& stem, int dpi,
+                        std::vector<std::string>* written) {
+    if (!fonts().error.empty()) return fonts().error;
+    const double scale = dpi / kPointsPerInch;
+    for (std::size_t n = 0; n < printout.pages.size(); ++n) {
+        const Page& page = printout.pages[n];
+        const Paper& paper = paper_for(page);
+        cairo_surface_t* surface = cairo_image_surface_create(
+            CAIRO_FORMAT_RGB24, static_cast<int>(paper.width_in * dpi + 0.5), static_cast<int>(paper.height_in * dpi + 0.5));
+        cairo_t* cr = cairo_create(surface);
+        cairo_scale(cr, scale, scale);
+        draw_page(cr, page, paper);
+        cairo_destroy(cr);
+        char number[32];
+        std::snprintf(number, sizeof number, "-%03zu.png", n + 1);
+        const std::string path = dir + "/" + stem + number;
+        const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+        cairo_surface_destroy(surface);
+        if (status != CAIRO_STATUS_SUCCESS) return cairo_failure("cannot write " + path, status);
+        if (written) written->push_back(path);
+    }
+    return "";
+}
+
+}  // namespace velmora::lpt

@@ -1,6 +1,8 @@
-// The benchmark cases, one line each. A report's case: its menu letter and answers as a key
-// script run at the date 12-21-1988 (so a disk report's default file is 21DEC88.TXT), and
-// the file it writes. {F9}{F9}{F9} chooses the disk without codes, {F9}{F9} the disk with codes.
+// The benchmark cases, one line each, run in this order. A report's case: its menu letter and
+// answers as a key script run at the date 12-21-1988 (so a disk report's default file is
+// 21DEC88.TXT), and the files it writes. {F9}{F9}{F9} chooses the disk without codes,
+// {F9}{F9} the disk with codes. Person 1 is the root of the family; %L is a person of the
+// last generation (write_bench_family tells which).
 #include "tools/bench/bench_cases.h"
 
 namespace velmora {
@@ -8,28 +10,39 @@ namespace {
 
 // The disk file name and the eleven questions of the group sheets, each at its default.
 #define kDefaultAnswers "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+#define kAlphaFiles "ALPHA1.DTA ALPHA3.DTA ALPHA4.DTA ALPHA5.DTA ALPHA6.DTA ALPHA7.DTA"
 
-// name, keys, output file
+constexpr BenchProgram P = BenchProgram::Print;
+
+// name, program, keys, output files, floor inputs
 const BenchCase kBenchCases[] = {
-    {"start-up to the menu and out", "{Enter}S{Enter}", ""},
-    {"all group sheets", "{Enter}{F9}{F9}{F9}G" kDefaultAnswers "A{Enter}S{Enter}",
-     "21DEC88.TXT"},
-    {"all extended group sheets",
-     "{Enter}{F9}{F9}{F9}E" kDefaultAnswers "A{Enter}S{Enter}",
-     "21DEC88.TXT"},
+    {"start-up to the menu and out", P, "{Enter}S{Enter}", "", ""},
+    {"all group sheets (G, A)", P, "{Enter}{F9}{F9}{F9}G" kDefaultAnswers "A{Enter}S{Enter}", "21DEC88.TXT", ""},
+    {"all extended group sheets (E, A)", P, "{Enter}{F9}{F9}{F9}E" kDefaultAnswers "A{Enter}S{Enter}", "21DEC88.TXT", ""},
+    // D of person 1: code numbers, extra field, blank line and line length at their defaults,
+    // all message lines, the date, relationships to %L.
+    {"descendant list of the root, relationships (D)", P,
+     "{Enter}{F9}{F9}{F9}D{Enter}{Enter}1{Enter}{Enter}{Enter}{Enter}{Enter}A{Enter}{Enter}Y{Enter}%L{Enter}{Enter}S{Enter}",
+     "21DEC88.TXT", ""},
     // T to the disk with codes for person 1, 40-character names: regular normal print with
     // every strip laid out again, and sideways dot graphics.
-    {"tree chart, regular, all strips", "{Enter}{F9}{F9}T{Enter}{Enter}1{Enter}{Enter}R{Enter}N{Enter}S{Enter}",
-     "21DEC88.TXT"},
-    {"tree chart, sideways", "{Enter}{F9}{F9}T{Enter}{Enter}1{Enter}{Enter}S{Enter}S{Enter}", "21DEC88.TXT"},
-    {"all names in number order (N 1)", "{Enter}{F9}{F9}{F9}N{Enter}1{Enter}{Enter}{Enter}S{Enter}", "21DEC88.TXT"},
-    // ALPHA1.DTA of 32767 names is split too.
-    {"ALPHA1.DTA of all names (N 2)", "{Enter}N{Enter}2{Enter}{Enter}{Enter}{Enter}S{Enter}",
-     "ALPHA1.DTA ALPHA3.DTA ALPHA4.DTA ALPHA5.DTA ALPHA6.DTA ALPHA7.DTA"},
+    {"tree chart of the root, regular, all strips (T, R, N)", P,
+     "{Enter}{F9}{F9}T{Enter}{Enter}1{Enter}{Enter}R{Enter}N{Enter}S{Enter}", "21DEC88.TXT", ""},
+    {"tree chart of the root, sideways (T, S)", P, "{Enter}{F9}{F9}T{Enter}{Enter}1{Enter}{Enter}S{Enter}S{Enter}",
+     "21DEC88.TXT", ""},
+    {"all names in number order (N 1)", P, "{Enter}{F9}{F9}{F9}N{Enter}1{Enter}{Enter}{Enter}S{Enter}", "21DEC88.TXT", ""},
+    // ALPHA1.DTA of 32767 names is split too; velmora-sort then sorts it into ALPHA2.DTA.
+    {"ALPHA1.DTA of all names and its split (N 2)", P, "{Enter}N{Enter}2{Enter}{Enter}{Enter}{Enter}S{Enter}",
+     kAlphaFiles, ""},
+    {"velmora-sort of that ALPHA1.DTA", BenchProgram::Sort, "", "ALPHA2.DTA", "ALPHA1.DTA"},
     // Every field, place and message line of every person, then every marriage.
-    {"word search, no match (W)", "{Enter}{F9}{F9}{F9}W{Enter}{Enter}zzz{Enter}{Enter}{Enter}S{Enter}", "21DEC88.TXT"},
-    {"word search, 3276 found (W)", "{Enter}{F9}{F9}{F9}W{Enter}{Enter}line 7 of{Enter}{Enter}{Enter}S{Enter}",
-     "21DEC88.TXT"},
+    {"word search, found nowhere (W)", P, "{Enter}{F9}{F9}{F9}W{Enter}{Enter}zzz{Enter}{Enter}{Enter}S{Enter}",
+     "21DEC88.TXT", ""},
+    {"word search, 3276 found in message lines (W)", P,
+     "{Enter}{F9}{F9}{F9}W{Enter}{Enter}line 7 of{Enter}{Enter}{Enter}S{Enter}", "21DEC88.TXT", ""},
+    // A, the seven-generation wide chart of %L: one line of descendants, spouses without parents.
+    {"ancestor chart of the last generation, 7 generations (A, E)", P, "{Enter}{F9}{F9}{F9}A{Enter}{Enter}E{Enter}%L{Enter}S{Enter}",
+     "21DEC88.TXT", ""},
 };
 
 }  // namespace

@@ -1,16 +1,21 @@
-// The cases velmora-bench times on the benchmark family: a name, the rig key script of the
-// whole run (from "Push enter to start" to "S - Stop") and the file the run writes in the
-// family's directory (empty: none). The table is in bench_cases.cpp.
+// The cases velmora-bench times on the benchmark family: a name, the program it runs, the
+// rig key script of the whole run (from "Push enter to start" to "S - Stop"), the files the
+// run writes in the family's directory and the files the I/O floor reads. The table is in
+// bench_cases.cpp.
 #pragma once
 
 #include <span>
 
 namespace velmora {
 
+enum class BenchProgram { Print, Sort };  // velmorap through velmora-sim; velmora-sort DIR
+
 struct BenchCase {
     const char* name;
-    const char* keys;
-    const char* output_file;  // "" when the case writes nothing; several separated by blanks
+    BenchProgram program;
+    const char* keys;          // %L stands for the last descendant's record number
+    const char* output_files;  // "" when the case writes nothing; several separated by blanks
+    const char* floor_inputs;  // "": the five data files; else those files of the directory
 };
 
 std::span<const BenchCase> bench_cases();

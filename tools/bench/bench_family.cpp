@@ -1,8 +1,9 @@
-// Generator of the benchmark family, built generation by generation until the person file
-// holds the persons asked for.
+// Generator of the benchmark family: descendants of the root couple married breadth first
+// until the person file holds the persons asked for.
 #include "tools/bench/bench_family.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "tools/make_demo/family_builder.h"
@@ -15,6 +16,8 @@ const char* const kFemaleNames[] = {"Ada", "Beth", "Clara", "Dinah", "Edna", "He
 const char* const kSurnames[] = {"Ashby", "Barlow", "Crane", "Dunmore", "Ellery", "Fenwick", "Garside", "Hollis",
                                  "Ingram", "Jessop", "Kettle", "Lowther", "Marsh", "Norcott", "Oakes", "Pryor"};
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+constexpr int kDeadGenerations = 5;  // generations 0-4 of the eight or so have died
 
 class Generator {
 public:
@@ -30,7 +33,7 @@ public:
                     std::to_string(count_ % 97);
         spec.birth = date(year);
         spec.birth_place = "Town " + std::to_string(next(400));
-        if (generation < generations_ - 2) {
+        if (generation < kDeadGenerations) {
             spec.death = date(year + 40 + next(40));
             spec.death_place = "Town " + std::to_string(next(400));
         }
@@ -45,7 +48,6 @@ public:
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(range));
     }
-    void set_generations(int g) { generations_ = g; }
 
 private:
     std::string date(int year) {
@@ -55,54 +57,52 @@ private:
     FamilyBuilder& f_;
     int limit_;
     int count_ = 0;
-    int generations_ = 10;
     std::uint64_t state_ = 42;
 };
 
-// A person of the newest generation, not yet married.
-struct Single {
+// A descendant waiting to marry: the queue is walked breadth first, so the generations fill
+// one after the other and the last one is the one that is born as the file fills.
+struct Descendant {
     int person;
     char sex;
     std::string surname;
+    int generation;
 };
 
 }  // namespace
 
-void write_bench_family(const std::string& dir, int persons) {
+int write_bench_family(const std::string& dir, int persons) {
     FamilyBuilder f;
     Generator g(f, persons);
-    g.set_generations(5);  // generations 0-2 have died
-    std::vector<Single> singles;
-    for (int i = 0; i < 64 && !g.full(); ++i) {
-        const std::string surname = g.surname();
-        singles.push_back({g.person('M', surname, 0), 'M', surname});
-    }
-    // Each generation marries newcomers (one in ten a second time) and has two to six
-    // children a marriage; the generation that is born as the file fills stays single.
-    for (int generation = 0; !g.full(); ++generation) {
-        std::vector<Single> born;
-        for (const Single& s : singles) {
-            const int marriages = g.next(10) == 0 ? 2 : 1;
-            for (int m = 0; m < marriages && !g.full(); ++m) {
-                const char spouse_sex = s.sex == 'M' ? 'F' : 'M';
-                const std::string other = g.surname();
-                const int spouse = g.person(spouse_sex, other, generation);
-                const std::string& surname = s.sex == 'M' ? s.surname : other;  // the children's
-                std::vector<int> children;
-                const int wanted = 2 + g.next(5);
-                for (int k = 0; k < wanted && !g.full(); ++k) {
-                    const char sex = g.next(2) ? 'M' : 'F';
-                    children.push_back(g.person(sex, surname, generation + 1));
-                    born.push_back({children.back(), sex, surname});
-                }
-                const int husband = s.sex == 'M' ? s.person : spouse, wife = s.sex == 'M' ? spouse : s.person;
-                f.marriage(husband, wife, children,
-                           {.date = "1 JUN " + std::to_string(1725 + 25 * generation), .place = "Town " + std::to_string(g.next(400))});
+    const std::string root_surname = g.surname();
+    std::deque<Descendant> waiting{{g.person('M', root_surname, 0), 'M', root_surname, 0}};
+    int last = waiting.front().person;
+    // Each descendant marries someone from outside (one in ten a second time) and has two to
+    // six children a marriage, who wait their turn to marry.
+    while (!waiting.empty() && !g.full()) {
+        const Descendant d = waiting.front();
+        waiting.pop_front();
+        const int marriages = g.next(10) == 0 ? 2 : 1;
+        for (int m = 0; m < marriages && !g.full(); ++m) {
+            const char spouse_sex = d.sex == 'M' ? 'F' : 'M';
+            const std::string other = g.surname();
+            const int spouse = g.person(spouse_sex, other, d.generation);
+            const std::string& surname = d.sex == 'M' ? d.surname : other;  // the children's
+            std::vector<int> children;
+            const int wanted = 2 + g.next(5);
+            for (int k = 0; k < wanted && !g.full(); ++k) {
+                const char sex = g.next(2) ? 'M' : 'F';
+                children.push_back(g.person(sex, surname, d.generation + 1));
+                waiting.push_back({children.back(), sex, surname, d.generation + 1});
+                last = children.back();
             }
+            const int husband = d.sex == 'M' ? d.person : spouse, wife = d.sex == 'M' ? spouse : d.person;
+            f.marriage(husband, wife, children,
+                       {.date = "1 JUN " + std::to_string(1725 + 25 * d.generation), .place = "Town " + std::to_string(g.next(400))});
         }
-        singles = std::move(born);
     }
     f.write(dir);
+    return last;
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
-// The benchmark family: generations of couples with two to six children, now and then a
-// second marriage, a birth date and place for everyone, a death for the older generations
-// and seven message lines for every tenth person. Deterministic, so runs compare.
+// The benchmark family: person 1 and his wife are the root couple, and every other person
+// descends from them or married in from outside. Couples have two to six children, now and
+// then a second marriage; a birth date and place for everyone, a death for the older
+// generations, seven message lines for every tenth person. Deterministic, so runs compare.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ namespace velmora {
 constexpr int kBenchPersons = 32767;
 
 // Writes the five data files of a family of `persons` persons into the host directory dir.
-void write_bench_family(const std::string& dir, int persons = kBenchPersons);
+// Returns the record number of the last descendant made, a person of the last generation.
+int write_bench_family(const std::string& dir, int persons = kBenchPersons);
 
 }  // namespace velmora

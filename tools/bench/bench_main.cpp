@@ -1,10 +1,11 @@
 // velmora-bench [RUNS] (or --family DIR [--persons N]): times the cases of bench_cases.cpp
-// on a generated family of 32767 persons in a scratch directory. For each case: the whole process, each run a fresh
-// velmora-sim (wall time and peak resident size from wait4, as /usr/bin/time reports them);
-// beside it the I/O floor, a small process that reads the five files and writes the case's
-// output size in 1 MiB blocks; and the best in-process repeat on the headless back-end
-// (which hides process start and page faults). The rig's waits take no time. Then the
-// name search over the 32767 keys of the alpha index, in process.
+// on a generated family of 32767 persons in a scratch directory, as one Markdown table. For
+// each case: the whole process, each run a fresh velmora-sim or velmora-sort (first run and
+// best, wall time and peak resident size from wait4, as /usr/bin/time reports them); beside
+// it the I/O floor of the same runs, a small process that reads the five files and writes the
+// case's output size in 1 MiB blocks; the best in-process repeat on the headless back-end
+// (which hides process start and page faults); and whether the case meets its targets. The
+// rig's waits take no time. Then the name search over the 32767 keys, in process.
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,7 +60,7 @@ ProcessRun run_process(const std::vector<std::string>& args) {
     return run;
 }
 
-// The best and the median of each figure over the runs.
+// The best wall time and the largest peak size over the runs.
 struct Figures {
     std::vector<double> wall;
     std::vector<long> peak;
@@ -68,36 +69,39 @@ struct Figures {
         peak.push_back(r.peak_kb);
     }
     double best() { return *std::min_element(wall.begin(), wall.end()); }
-    double median() {
-        std::sort(wall.begin(), wall.end());
-        return wall[wall.size() / 2];
-    }
     double peak_mb() { return static_cast<double>(*std::max_element(peak.begin(), peak.end())) / 1024.0; }
 };
 
-// The files a case writes (its output_file names them, separated by blanks).
-std::vector<std::string> output_files(const velmora::BenchCase& c) {
+// The words of a list separated by blanks (a case's output or floor input files).
+std::vector<std::string> words_of(const char* list) {
     std::vector<std::string> names;
-    std::istringstream words(c.output_file);
+    std::istringstream words(list);
     for (std::string name; words >> name;) names.push_back(name);
     return names;
 }
 
 void remove_outputs(const std::string& dir, const velmora::BenchCase& c) {
-    for (const std::string& name : output_files(c)) std::filesystem::remove(dir + "/" + name);
+    for (const std::string& name : words_of(c.output_files)) std::filesystem::remove(dir + "/" + name);
 }
 
 long long output_bytes(const std::string& dir, const velmora::BenchCase& c) {
     long long bytes = 0;
-    for (const std::string& name : output_files(c))
+    for (const std::string& name : words_of(c.output_files))
         bytes += static_cast<long long>(std::filesystem::file_size(dir + "/" + name));
     return bytes;
 }
 
-double in_process_run(const std::string& dir, const velmora::BenchCase& c) {
+// The case's key script with %L replaced by the last descendant's record number.
+std::string keys_of(const velmora::BenchCase& c, int last) {
+    std::string keys = c.keys;
+    for (auto at = keys.find("%L"); at != std::string::npos; at = keys.find("%L")) keys.replace(at, 2, std::to_string(last));
+    return keys;
+}
+
+double in_process_run(const std::string& dir, const std::string& keys, const velmora::BenchCase& c) {
     remove_outputs(dir, c);
     velmora::HeadlessConfig config;
-    config.keys = velmora::parse_key_script(c.keys);
+    config.keys = velmora::parse_key_script(keys);
     config.date = "12-21-1988";
     velmora::HeadlessBackend backend(std::move(config));
     velmora::install_backend(&backend);
@@ -111,50 +115,51 @@ double in_process_run(const std::string& dir, const velmora::BenchCase& c) {
     return ms;
 }
 
-void bench_case(const std::string& dir, const velmora::BenchCase& c, int runs) {
+std::vector<std::string> process_args(const std::string& dir, const std::string& keys, const velmora::BenchCase& c) {
+    if (c.program == velmora::BenchProgram::Sort) return {VELMORA_SORT_PATH, dir};
+    return {VELMORA_SIM_PATH, "print", "--dir", dir, "--keys", keys, "--date", "12-21-1988"};
+}
+
+// The targets: every case within 3x of its floor and under 0.25 s on its first run;
+// start-up also under 3 ms and 6 MB peak resident.
+bool meets_targets(const velmora::BenchCase& c, double first, double ratio, double peak_mb) {
+    if (ratio > 3.0 || first > 250.0) return false;
+    return &c != &velmora::bench_cases().front() || (first < 3.0 && peak_mb < 6.0);
+}
+
+// One row of the table: the case's first run and best run, each a fresh process, its peak
+// resident size, the floor's best run, the ratio of the two bests, the best in-process repeat
+// and the bytes written.
+void bench_case(const std::string& dir, const velmora::BenchCase& c, int last, int runs) {
+    const std::string keys = keys_of(c, last);
     Figures whole, floor;
+    double first = 0;
     long long bytes = 0;
     for (int i = 0; i < runs; ++i) {
         remove_outputs(dir, c);
-        const ProcessRun run = run_process({VELMORA_SIM_PATH, "print", "--dir", dir, "--keys", c.keys, "--date", "12-21-1988"});
+        const ProcessRun run = run_process(process_args(dir, keys, c));
         if (run.status != 0) {
-            std::printf("%-30s the rig ended with status %d: check the key script\n", c.name, run.status);
+            std::printf("| %s | ended with status %d: check the key script |\n", c.name, run.status);
             return;
         }
+        if (i == 0) first = run.wall_ms;
         whole.add(run);
         bytes = output_bytes(dir, c);
-        floor.add(run_process({VELMORA_IO_FLOOR_PATH, dir, std::to_string(bytes), dir + "/floor.out"}));
+        std::vector<std::string> floor_args = {VELMORA_IO_FLOOR_PATH, dir, std::to_string(bytes), dir + "/floor.out"};
+        for (const std::string& input : words_of(c.floor_inputs)) floor_args.push_back(input);
+        floor.add(run_process(floor_args));
     }
     std::filesystem::remove(dir + "/floor.out");
-    double repeat = 1e30;
-    for (int i = 0; i < runs; ++i) repeat = std::min(repeat, in_process_run(dir, c));
-    const double best = whole.best(), floor_best = floor.best();
-    std::printf("%-30s %9.1f %8.1f %8.1f %6.1f %8.1f %7.2fx %9.1f %9.2f\n", c.name, best, whole.median(), whole.peak_mb(),
-                floor_best, floor.peak_mb(), best / floor_best, repeat, static_cast<double>(bytes) / 1e6);
-}
-
-// velmora-sort on the ALPHA1.DTA that the case of option N 2 left in dir, each run a fresh
-// process, beside a floor that reads ALPHA1.DTA and writes as many bytes as ALPHA2.DTA.
-void bench_sort(const std::string& dir, int runs) {
-    if (!std::filesystem::exists(dir + "/ALPHA1.DTA")) return;
-    Figures whole, floor;
-    long long bytes = 0;
-    for (int i = 0; i < runs; ++i) {
-        std::filesystem::remove(dir + "/ALPHA2.DTA");
-        const ProcessRun run = run_process({VELMORA_SORT_PATH, dir});
-        if (run.status != 0) {
-            std::printf("%-30s ended with status %d\n", "velmora-sort", run.status);
-            return;
-        }
-        whole.add(run);
-        bytes = static_cast<long long>(std::filesystem::file_size(dir + "/ALPHA2.DTA"));
-        floor.add(run_process({VELMORA_IO_FLOOR_PATH, dir, std::to_string(bytes), dir + "/floor.out", "ALPHA1.DTA"}));
+    char repeat[32] = "-";
+    if (c.program == velmora::BenchProgram::Print) {
+        double best_repeat = 1e30;
+        for (int i = 0; i < runs; ++i) best_repeat = std::min(best_repeat, in_process_run(dir, keys, c));
+        std::snprintf(repeat, sizeof repeat, "%.1f", best_repeat);
     }
-    std::filesystem::remove(dir + "/floor.out");
-    const double best = whole.best(), floor_best = floor.best();
-    std::printf("%-30s %9.1f %8.1f %8.1f %6.1f %8.1f %7.2fx %9s %9.2f\n", "velmora-sort of ALPHA1.DTA", best,
-                whole.median(), whole.peak_mb(), floor_best, floor.peak_mb(), best / floor_best, "-",
-                static_cast<double>(bytes) / 1e6);
+    const double best = whole.best(), floor_best = floor.best(), peak = whole.peak_mb();
+    const double ratio = best / floor_best;
+    std::printf("| %s | %.1f | %.1f | %.1f MB | %.1f | %.1fx | %s | %.2f MB | %s |\n", c.name, first, best, peak, floor_best,
+                ratio, repeat, static_cast<double>(bytes) / 1e6, meets_targets(c, first, ratio, peak) ? "met" : "MISSED");
 }
 
 void bench_name_search(const std::string& dir) {
@@ -174,14 +179,16 @@ void bench_name_search(const std::string& dir) {
     }
     velmora::close_data_files();
     velmora::install_backend(nullptr);
-    std::printf("name search over %zu keys, no match: best %.4f ms of %d\n", velmora::alpha_keys.keys.size() - 1, best,
-                kSearches);
+    std::printf("\nname search over %zu keys, no match: best %.4f ms of %d (%s)\n", velmora::alpha_keys.keys.size() - 1, best,
+                kSearches, best < 0.1 ? "met" : "MISSED");
     (void)dir;
 }
 
-void write_family(const std::string& dir, int persons = velmora::kBenchPersons) {
-    velmora::write_bench_family(dir, persons);
+// The family and default options; returns the last descendant's record number.
+int write_family(const std::string& dir, int persons = velmora::kBenchPersons) {
+    const int last = velmora::write_bench_family(dir, persons);
     std::ofstream(dir + "/FOPTIONS.DT4", std::ios::binary) << velmora::options_file_bytes(velmora::default_options(false), "");
+    return last;
 }
 
 }  // namespace
@@ -202,24 +209,24 @@ int main(int argc, char** argv) {
         const int persons = std::atoi(args.value("--persons", std::to_string(velmora::kBenchPersons)).c_str());
         if (persons < 1) return velmora::usage_error(spec, "--persons is a number of at least 1");
         std::filesystem::create_directories(args.value("--family"));
-        write_family(args.value("--family"), persons);
+        std::printf("%d\n", write_family(args.value("--family"), persons));
         return 0;
     }
     const int runs = args.operands.empty() ? 5 : std::atoi(args.operands[0].c_str());
     if (runs < 1) return velmora::usage_error(spec, "RUNS is a number of at least 1");
     const std::string dir = std::filesystem::temp_directory_path().string() + "/velmora-bench-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
-    write_family(dir);
+    const int last = write_family(dir);
     long long data_bytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".DT4") data_bytes += static_cast<long long>(entry.file_size());
-    std::printf("family of %d persons, %.1f MB in the data files; %d runs a case, times in ms, sizes in MB\n",
-                velmora::kBenchPersons, static_cast<double>(data_bytes) / 1e6, runs);
-    std::printf("%-30s %9s %8s %8s %6s %8s %8s %9s %9s\n", "case", "process", "median", "peak", "floor", "floor pk",
-                "ratio", "repeat", "output");
+    std::printf("family of %d persons descending from person 1 (the last descendant #%d), %.1f MB in the data files;\n"
+                "%d fresh processes a case, times in ms\n\n",
+                velmora::kBenchPersons, last, static_cast<double>(data_bytes) / 1e6, runs);
+    std::printf("| case | first run | best run | peak RSS | I/O floor | ratio | in-process repeat | output | targets |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
     if (::chdir(dir.c_str()) != 0) return 1;
-    for (const velmora::BenchCase& c : velmora::bench_cases()) bench_case(dir, c, runs);
-    bench_sort(dir, runs);
+    for (const velmora::BenchCase& c : velmora::bench_cases()) bench_case(dir, c, last, runs);
     bench_name_search(dir);
     std::filesystem::remove_all(dir);
     return 0;

@@ -313,7 +313,7 @@ Key TerminalBackend::read_key(EscWindow window) {
 
 std::optional<Key> TerminalBackend::poll_key() {
     if (std::chrono::steady_clock::now() - last_present_ >= std::chrono::milliseconds(kPollPresentMs)) present_grid();
-    return keys_.next_key(0, EscWindow::kSequence, [this] { on_resize(); });
+    return keys_.poll_key([this] { on_resize(); });
 }
 
 bool TerminalBackend::wait_ms(int ms) {

@@ -184,4 +184,13 @@ std::optional<Key> KeyReader::next_key(int timeout_ms, EscWindow window, const s
     }
 }
 
+std::optional<Key> KeyReader::poll_key(const std::function<void()>& on_resize_cb) {
+    const auto now = std::chrono::steady_clock::now();  // the vDSO clock: no system call
+    if (now - last_poll_ < kPollInterval && !signals.quit && !signals.resized && !decoder_.has_key() &&
+        !decoder_.pending())
+        return std::nullopt;
+    last_poll_ = now;
+    return next_key(0, EscWindow::kSequence, on_resize_cb);
+}
+
 }  // namespace velmora

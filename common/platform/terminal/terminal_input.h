@@ -38,14 +38,21 @@ public:
     // lone Esc is decided after the window's delay. on_resize runs when the terminal changed
     // size. A quit signal throws ProgramEnd.
     std::optional<Key> next_key(int timeout_ms, EscWindow window, const std::function<void()>& on_resize);
+    // What a running report's Esc check sees: next_key(0, ...), but the terminal is asked at
+    // most once in kPollInterval (a 20,000-person chart checks 160,000 times); between, only a
+    // key already decoded, a begun sequence or a signal is looked at.
+    std::optional<Key> poll_key(const std::function<void()>& on_resize);
 
 private:
+    static constexpr std::chrono::microseconds kPollInterval{1000};
+
     // Reads what is waiting, up to wait_ms for the first byte. False when nothing came.
     bool read_bytes(int wait_ms);
 
     int fd_;
     KeyDecoder decoder_;
     std::chrono::steady_clock::time_point last_byte_{};
+    std::chrono::steady_clock::time_point last_poll_{};
 };
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "common/platform/terminal/printer_ports.h"
 #include "tests/lpt/lpt_test_support.h"
 #include "tests/support/rig.h"
+#include "tools/lpt/pdf_port_process.h"
 #include "tools/lpt/pdf_printer.h"
 
 namespace velmora {
@@ -20,10 +21,12 @@ using namespace std::string_literals;
 using test::read_file;
 using test::ScratchDir;
 
-class PdfPort : public ::testing::Test {
+// The port's printer in this process (as velmora-lpt's library gives it) and through a
+// velmora-lpt child (as the programs use it).
+class PdfPort : public ::testing::TestWithParam<void (*)()> {
 protected:
     void SetUp() override {
-        lpt::install_pdf_printer();
+        GetParam()();
         ::unsetenv("VELMORA_LPT1");
     }
     void TearDown() override { ::unsetenv("VELMORA_LPT1"); }
@@ -56,7 +59,7 @@ TEST(PrinterSpec, FormsOfTheMapping) {
     }
 }
 
-TEST_F(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
+TEST_P(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
     const std::string pdf = dir_.file("printout.pdf");
     ::setenv("VELMORA_LPT1", ("pdf:" + pdf).c_str(), 1);
     EXPECT_EQ(print("First report\r\n\f"), "");
@@ -74,7 +77,7 @@ TEST_F(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
     EXPECT_FALSE(test::exists(pdf + ".partial"));
 }
 
-TEST_F(PdfPort, FailuresShowWhenThePortCloses) {
+TEST_P(PdfPort, FailuresShowWhenThePortCloses) {
     ::setenv("VELMORA_LPT1", ("pdf:" + dir_.file("no-such-dir/x.pdf")).c_str(), 1);
     EXPECT_NE(print("text"), "");
     ::setenv("VELMORA_LPT1", "pdf:", 1);
@@ -86,6 +89,9 @@ TEST_F(PdfPort, FailuresShowWhenThePortCloses) {
     EXPECT_NE(port->close(), "");
     EXPECT_FALSE(test::exists(dir_.file("x.pdf")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Printers, PdfPort, ::testing::Values(&lpt::install_pdf_printer, &lpt::install_pdf_printer_process),
+                         [](const auto& param) { return param.index == 0 ? std::string("InProcess") : std::string("ThroughVelmoraLpt"); });
 
 }  // namespace
 }  // namespace velmora

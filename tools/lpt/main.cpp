@@ -1,6 +1,6 @@
 // velmora-lpt: renders a raw printer stream (such as LPT1.PRN, or standard input) as the
 // dot-matrix printer would have printed it, into a PDF and, on request, one PNG a page.
-// The summary of unknown control codes goes to standard error.
+// The summary of unknown control codes goes to standard error, or with --log beside the PDF.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +24,8 @@ const velmora::CommandSpec kSpec{
                "and summarised on standard error.",
     .options = {{"-o", "OUT.pdf", "the PDF (default: FILE.pdf in place of FILE, or velmora-lpt.pdf)"},
                 {"--png", "DIR", "also one PNG a page in DIR, named after the PDF (OUT-001.png ...)"},
-                {"--dpi", "N", "resolution of the PNGs, 10 to 1200 (default 150)"}},
+                {"--dpi", "N", "resolution of the PNGs, 10 to 1200 (default 150)"},
+                {"--log", "", "the summary into the log beside the PDF (OUT.log), as the pdf: port writes it"}},
     .max_operands = 1,
 };
 
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
         if (std::string error = velmora::lpt::render_pngs(printout, png_dir, stem, static_cast<int>(dpi), nullptr);
             !error.empty())
             return failure(error);
+    }
+    if (args.has("--log")) {
+        if (std::string error = velmora::lpt::write_summary_log(printout, output); !error.empty()) return failure(error);
+        return 0;
     }
     std::cerr << velmora::lpt::printout_summary(printout, output);
     return 0;

@@ -44,6 +44,10 @@ std::string print_stream_to_pdf(const std::string& stream, const std::string& pd
     const Printout printout = interpret_printer_stream(stream);
     const std::string error = render_pdf(printout, pdf_path);
     if (!error.empty()) return error;
+    return write_summary_log(printout, pdf_path);
+}
+
+std::string write_summary_log(const Printout& printout, const std::string& pdf_path) {
     const std::string log_path = log_path_for(pdf_path);
     std::ofstream log(log_path, std::ios::binary | std::ios::trunc);
     log << printout_summary(printout, pdf_path);

@@ -20,6 +20,9 @@ std::string printout_summary(const Printout& printout, const std::string& source
 // Returns "" or what went wrong.
 std::string print_stream_to_pdf(const std::string& stream, const std::string& pdf_path);
 
+// Writes the summary of printout to log_path_for(pdf_path). Returns "" or what went wrong.
+std::string write_summary_log(const Printout& printout, const std::string& pdf_path);
+
 // Registers print_stream_to_pdf for the "pdf:" port mapping (common/platform/printer_spec.h).
 void install_pdf_printer();
 

@@ -27,7 +27,7 @@
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
 #include "print/shell/print_program.h"
-#include "tools/lpt/pdf_printer.h"
+#include "tools/lpt/pdf_port_process.h"
 #include "utilities/utilities_program.h"
 
 namespace {
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     config.date = date;
 
     catch_crashes();
-    velmora::lpt::install_pdf_printer();
+    velmora::lpt::install_pdf_printer_process();
     velmora::HeadlessBackend backend(std::move(config));
     velmora::install_backend(&backend);
     int status = 0;

@@ -5,12 +5,6 @@
 
 namespace velmora {
 
-int decode_record_code(RecordCode code) {
-    const int hi = static_cast<unsigned char>(code.c1);
-    const int lo = static_cast<unsigned char>(code.c2);
-    return hi * 222 + lo - 7136;
-}
-
 RecordCode encode_record_code(int n) {
     // The fraction is exact in binary only for halves, which nearbyint sends to even.
     const int hi = static_cast<int>(std::nearbyint((n - 111) / 222.0));

@@ -17,7 +17,9 @@ struct RecordCode {
 
 constexpr RecordCode kNoRecord{' ', ' '};
 
-int decode_record_code(RecordCode code);
+inline int decode_record_code(RecordCode code) {
+    return static_cast<unsigned char>(code.c1) * 222 + static_cast<unsigned char>(code.c2) - 7136;
+}
 // The code of record n >= 1. hi = (n - 111) / 222 rounded with exact halves to even, so an
 // exact multiple 222k gives (k, 0) for even k and (k - 1, 222) for odd k; both decode to n.
 RecordCode encode_record_code(int n);

@@ -57,25 +57,39 @@ bool scan_level(LevelTable& table, int level, RecordCode wanted) {
 }
 
 // The level at which the person was found, its line given by the cursors above; -1 when
-// not found. Descendants of level-20 persons are not searched.
+// not found. Descendants of level-20 persons are not searched. Each person searched shows
+// its code on the same cells; nothing is shown between two of them (no key is read), so
+// only the last code before a message or the end is written.
 int search_relative_table(LevelTable& table, RecordCode wanted) {
     int level = 0;
     if (scan_level(table, level, wanted)) return level;
+    RecordCode shown = kNoRecord;  // searched but not yet written
+    auto show_searched = [&] {
+        if (!shown.blank()) show_progress(shown);
+        shown = kNoRecord;
+    };
     for (;;) {
         const RecordCode next = table.advance(level);
         if (next.blank()) {
-            if (--level <= 0) return -1;
+            if (--level <= 0) {
+                show_searched();
+                return -1;
+            }
             continue;
         }
         if (table.on_line_above(level, next)) continue;  // their own ancestor: damaged data
-        show_progress(next);
+        shown = next;
         table.fill_children(level + 1, read_person(decode_record_code(next)));
         if (++level > kDeepestSearched) {
+            show_searched();
             show_below_progress("problem xlevel too big");
             level = kDeepestSearched;
             continue;
         }
-        if (scan_level(table, level, wanted)) return level;
+        if (scan_level(table, level, wanted)) {
+            show_searched();
+            return level;
+        }
     }
 }
 

@@ -57,17 +57,6 @@ void LevelTable::append_children(int level, const MarriageRecord& marriage) {
     }
 }
 
-RecordCode LevelTable::at(int level, int slot) const {
-    if (level < 0 || level >= kLevels || slot < 1 || slot > kSlots) return kNoRecord;
-    return slots[at_index(level)][at_index(slot)];
-}
-
-RecordCode LevelTable::advance(int level) {
-    int& c = cursor[at_index(level)];
-    if (c <= kSlots) ++c;
-    return at(level, c);
-}
-
 bool LevelTable::on_line_above(int level, RecordCode person) const {
     const int number = decode_record_code(person);
     for (int l = 0; l < level && l < kLevels; ++l) {

@@ -33,10 +33,17 @@ struct LevelTable {
     // Appends the first children of one marriage behind the last filled slot of the level.
     void append_children(int level, const MarriageRecord& marriage);
 
-    RecordCode at(int level, int slot) const;
+    RecordCode at(int level, int slot) const {
+        if (level < 0 || level >= kLevels || slot < 1 || slot > kSlots) return kNoRecord;
+        return slots[static_cast<std::size_t>(level)][static_cast<std::size_t>(slot)];
+    }
     RecordCode current(int level) const { return at(level, cursor[static_cast<std::size_t>(level)]); }
     // Moves the level's cursor on by one slot and returns the code there: blank at the end.
-    RecordCode advance(int level);
+    RecordCode advance(int level) {
+        int& c = cursor[static_cast<std::size_t>(level)];
+        if (c <= kSlots) ++c;
+        return at(level, c);
+    }
     // True when the person is the current person of a level above `level`: only damaged
     // data makes someone their own descendant.
     bool on_line_above(int level, RecordCode person) const;

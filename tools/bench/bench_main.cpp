@@ -200,7 +200,8 @@ int main(int argc, char** argv) {
         .summary = "Times the cases of tools/bench/bench_cases.cpp on a generated family of 32767\n"
                    "persons, each RUNS times (5 by default): whole process, I/O floor, in-process repeat.",
         .options = {{"--family", "DIR", "only write the family (and default options) into DIR"},
-                    {"--persons", "N", "the persons of the family --family writes (32767)"}},
+                    {"--persons", "N", "the persons of the family --family writes (32767)"},
+                    {"--case", "TEXT", "only the cases whose name holds TEXT (and no name search)"}},
         .max_operands = 1,
     };
     velmora::CommandArgs args;
@@ -226,8 +227,10 @@ int main(int argc, char** argv) {
     std::printf("| case | first run | best run | peak RSS | I/O floor | ratio | in-process repeat | output | targets |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     if (::chdir(dir.c_str()) != 0) return 1;
-    for (const velmora::BenchCase& c : velmora::bench_cases()) bench_case(dir, c, last, runs);
-    bench_name_search(dir);
+    const std::string only = args.value("--case");
+    for (const velmora::BenchCase& c : velmora::bench_cases())
+        if (std::string(c.name).find(only) != std::string::npos) bench_case(dir, c, last, runs);
+    if (only.empty()) bench_name_search(dir);
     std::filesystem::remove_all(dir);
     return 0;
 }

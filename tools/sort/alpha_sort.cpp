@@ -12,10 +12,12 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/options/options.h"
 #include "common/platform/dos_files.h"
+#include "common/platform/mapped_files.h"
 
 namespace velmora {
 namespace {
@@ -36,27 +38,49 @@ std::uint64_t weighed(std::uint64_t word) {
     return word ^ ((from_a & ~past_z & ~word & kTops) >> 2);
 }
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> file_bytes(const std::string& host) {
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::string bytes;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    bool failed = false;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) failed = true;
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
+// A source file's bytes, mapped rather than copied (a file of 32767 lines is 1.9 MB); a page
+// that another program cuts off meanwhile reads as blanks. Read whole where it cannot be
+// mapped (an empty file, a pipe).
+class SourceBytes {
+public:
+    SourceBytes() = default;
+    SourceBytes(const SourceBytes&) = delete;
+    SourceBytes& operator=(const SourceBytes&) = delete;
+    ~SourceBytes() {
+        if (mapped_) unmap_file(mapped_, length_);
     }
-    ::close(fd);
-    if (failed) return std::nullopt;
-    bytes.resize(done);
-    return bytes;
-}
+
+    // False when the file cannot be read.
+    bool load(const std::string& host) {
+        const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            length_ = static_cast<std::size_t>(st.st_size);
+            mapped_ = map_file(fd, length_);
+        }
+        const bool ok = mapped_ || read_all(fd);
+        ::close(fd);
+        return ok;
+    }
+    std::string_view view() const { return mapped_ ? std::string_view(mapped_, length_) : std::string_view(copy_); }
+
+private:
+    bool read_all(int fd) {
+        char block[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, block, sizeof block);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return false;
+            if (got == 0) return true;
+            copy_.append(block, static_cast<std::size_t>(got));
+        }
+    }
+
+    const char* mapped_ = nullptr;
+    std::size_t length_ = 0;
+    std::string copy_;
+};
 
 constexpr int kFirstSplitFile = 3, kLastSplitFile = 7;
 
@@ -245,18 +269,17 @@ AlphaSortResult sort_alpha_files(const std::string& data_dir) {
     if (!result.error.empty()) return result;
     // Each source is sorted on its own and the results joined, as the split files were meant
     // to be; their initials do not overlap, so this is the order of one sort of them all.
-    std::vector<std::string> contents;
+    std::vector<std::unique_ptr<SourceBytes>> contents;
     for (const std::string& source : result.sources) {
-        std::optional<std::string> bytes = file_bytes(source);
-        if (!bytes) {
+        contents.push_back(std::make_unique<SourceBytes>());
+        if (!contents.back()->load(source)) {
             result.error = "cannot read " + source;
             return result;
         }
-        contents.push_back(std::move(*bytes));
     }
     std::vector<std::vector<std::string_view>> lines;
-    for (const std::string& bytes : contents) {
-        lines.push_back(text_lines(bytes));
+    for (const auto& bytes : contents) {
+        lines.push_back(text_lines(bytes->view()));
         result.lines += static_cast<long>(lines.back().size());
     }
     result.target = work_file(data_dir, "ALPHA2.DTA");

@@ -254,11 +254,4 @@ void check_escape() {
     if (esc_pressed()) printout_interrupted();
 }
 
-void check_escape(std::string_view printer_note) {
-    output.esc_ends_report = true;
-    if (!esc_pressed()) return;
-    if (output.output_device == 'P') out(printer_note);
-    throw ReturnToMenu{};
-}
-
 }  // namespace velmora

@@ -110,8 +110,5 @@ void include_text_file(const std::string& message_text, IncludeStyle style, std:
 // Polls the keyboard; ESC interrupts the printout (back to the main menu). A report that
 // polls also ends at ESC on a screen page end (report_polls_for_escape).
 void check_escape();
-// The same for a report with its own interruption note: ESC writes printer_note when the
-// report goes to the printer, then returns to the main menu.
-void check_escape(std::string_view printer_note);
 
 }  // namespace velmora

@@ -109,13 +109,9 @@ SortRun run_sort(const std::string& dir, const std::string& args = "") {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(own.file("out")), read_file(own.file("err"))};
 }
 
-void write_options_with_path(const std::string& dir, const std::string& path) {
-    write_file(dir + "/FOPTIONS.DT4", options_file_bytes(default_options(false), path));
-}
-
 TEST(AlphaSortCommand, SortsAlpha1OfTheDataPathOfTheOptions) {
     ScratchDir dir;
-    write_options_with_path(dir.path(), "DATA\\");
+    write_default_options(dir.path(), "DATA\\");
     std::filesystem::create_directory(dir.file("DATA"));
     write_file(dir.file("DATA/ALPHA1.DTA"), "Smith, John\r\nadams, Ann\r\nSMITH, Jane\r\n");
     const SortRun run = run_sort(dir.path());

@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
             return velmora::command_failure(kSpec, error);
     }
     if (args.has("--log")) {
-        if (std::string error = velmora::lpt::write_summary_log(printout, output); !error.empty()) return failure(error);
+        if (std::string error = velmora::lpt::write_summary_log(printout, output); !error.empty())
+            return velmora::command_failure(kSpec, error);
         return 0;
     }
     std::cerr << velmora::lpt::printout_summary(printout, output);

@@ -85,6 +85,11 @@ int usage_error(const CommandSpec& spec, const std::string& why) {
     return spec.usage_status;
 }
 
+int command_failure(const CommandSpec& spec, const std::string& why) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(spec.name.size()), spec.name.data(), why.c_str());
+    return 1;
+}
+
 std::optional<int> parse_command_line(const CommandSpec& spec, int argc, const char* const* argv, CommandArgs& args) {
     args = CommandArgs{};
     bool options_ended = false;

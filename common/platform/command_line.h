@@ -65,6 +65,8 @@ std::optional<int> parse_command_line(const CommandSpec& spec, int argc, const c
 // Prints "NAME: why" and the usage on stderr; returns spec.usage_status. For mistakes that
 // the command finds after parsing (a directory that does not exist).
 int usage_error(const CommandSpec& spec, const std::string& why);
+// Prints "NAME: why" on stderr; returns 1, the status of a command that could not do its work.
+int command_failure(const CommandSpec& spec, const std::string& why);
 
 // The -C DIR of the two programs: changes to DIR, or says why on stderr and returns the
 // usage status. Empty when no -C was given or the change worked.

@@ -275,14 +275,11 @@ void write_message_line(std::string_view text) {
 }
 
 void write_text_file(const std::string& text) {
-    const std::string name = rtrim(text.substr(2, 30));
+    const std::string name = text_file_name(text);
     const auto lines = name.empty() ? std::nullopt : read_text_lines(name);
     if (!lines) {
         flush_pending();
-        beep();
-        print_line();
-        print_text("Error trying to open textfile called: " + name);
-        wait_seconds(3);
+        text_file_missing(name);
         return;
     }
     for (const std::string& file_line : *lines) {

@@ -118,7 +118,6 @@ void start_output() {
 // A person who is their own ancestor (damaged data) is not listed again.
 void walk_descendants(const PersonRecord& starting_person) {
     LevelTable& table = descendant_list.listing;
-    const std::string interrupted = output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f";
     list_person(starting_person, 0);
     PersonRecord person;  // a copy: listing reads the spouses into the person buffer
     int level = 1;
@@ -132,7 +131,8 @@ void walk_descendants(const PersonRecord& starting_person) {
         person = read_person(decode_record_code(code));
         table.fill_children(level + 1, person);
         list_person(person, level);
-        check_escape(interrupted);
+        report_polls_for_escape();
+        if (esc_pressed()) descendant_printout_interrupted();
         if (level + 1 > kLastListedLevel) {
             write_too_many_levels();
             continue;

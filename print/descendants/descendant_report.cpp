@@ -1,8 +1,10 @@
-// The module entry: dispatches the selector to its report.
+// The module entry: dispatches the selector to its report; the note of an interrupted
+// printout, shared by the module's reports.
 #include "print/descendants/descendant_report.h"
 
 #include "common/platform/console.h"
 #include "common/platform/control.h"
+#include "print/shell/report_output.h"
 
 namespace velmora {
 
@@ -18,6 +20,11 @@ void run_descendant_report(char report_selector) {
             beep();
             throw ProgramEnd{1};
     }
+}
+
+void descendant_printout_interrupted() {
+    if (output.output_device == 'P') out(output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f");
+    throw ReturnToMenu{};
 }
 
 }  // namespace velmora

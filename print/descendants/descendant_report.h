@@ -13,4 +13,8 @@ void run_tree_chart();
 void run_word_search();
 void run_name_lists();
 
+// ESC while a descendant report prints: on the printer "- PRINTOUT INTERRUPTED -" between
+// two line ends and a form feed, then back to the main menu.
+[[noreturn]] void descendant_printout_interrupted();
+
 }  // namespace velmora

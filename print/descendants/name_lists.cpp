@@ -60,14 +60,6 @@ void list_end() {
     out("\r\f");
 }
 
-// Esc while a list prints: the printer gets a note and a form feed, then the main menu.
-void check_name_list_escape() {
-    if (!esc_pressed()) return;
-    if (output.output_device == 'P' && output.open)
-        out(output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f");
-    throw ReturnToMenu{};
-}
-
 std::string asked_date(const std::string& question) {
     if (device_is_screen()) return " ";
     print_line();
@@ -88,7 +80,7 @@ void print_number_list() {
     }
     std::string line;
     for (int n = 1; n <= data.person_count - 1; ++n) {
-        check_name_list_escape();
+        if (esc_pressed()) descendant_printout_interrupted();
         const PersonRecord& person = read_person(n);
         if (person.unused()) continue;
         line.assign(person.bytes, 0, 5);  // code number
@@ -117,7 +109,7 @@ void print_alpha_list() {
     }
     page_start(pages);
     for (const std::string& line : *lines) {
-        check_name_list_escape();
+        if (esc_pressed()) descendant_printout_interrupted();
         out_line(line);
         page_break_if_full(pages);
     }

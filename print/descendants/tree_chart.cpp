@@ -62,8 +62,7 @@ void poll_tree_escape() {
 
 void tree_interrupted() {
     flush_chart_lines();
-    if (output.output_device == 'P') out(output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f");
-    throw ReturnToMenu{};
+    descendant_printout_interrupted();
 }
 
 void run_tree_chart() {

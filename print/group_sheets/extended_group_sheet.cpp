@@ -223,11 +223,7 @@ void print_extended_group_sheet() {
 
     if (married) {
         write_marriage();
-        for (int k = 2; k <= 8 && !person_view.marriages[static_cast<std::size_t>(k)].blank(); ++k) {
-            load_marriage_and_spouse(person_view.marriages[static_cast<std::size_t>(k)]);
-            check_page(11);
-            write_marriage();
-        }
+        write_further_marriages(11, write_marriage);
     }
     end_of_family();
 }

@@ -192,12 +192,7 @@ void print_group_sheet() {
     }
     if (married) {
         write_marriage();
-        // Further marriages in slot order; the first blank slot ends the list.
-        for (int k = 2; k <= 8 && !person_view.marriages[static_cast<std::size_t>(k)].blank(); ++k) {
-            load_marriage_and_spouse(person_view.marriages[static_cast<std::size_t>(k)]);
-            check_page(9);
-            write_marriage();
-        }
+        write_further_marriages(9, write_marriage);
     }
     end_of_family();
 }

@@ -50,6 +50,9 @@ void end_of_family();
 // Reads the marriage and the spouse of a marriage code of person_view into marriage_view
 // and spouse_view. A blank or bad code gives blank views.
 void load_marriage_and_spouse(RecordCode marriage_code);
+// The marriages of person_view after the first, in slot order up to the first blank slot:
+// each loaded with its spouse, the page checked for `margin` lines, then written.
+void write_further_marriages(int margin, void (*write_marriage)());
 // Today's date mm-dd-yyyy.
 std::string today();
 

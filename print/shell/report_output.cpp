@@ -80,10 +80,6 @@ void send_code_set(const std::array<int, 7>& codes) {
     out(bytes);
 }
 
-std::string text_file_name(const std::string& message_text) {
-    return rtrim(message_text.size() > 2 ? message_text.substr(2, 30) : std::string());
-}
-
 // The screen's page end waits for Enter; in a report that polls for ESC, ESC ends the
 // report here as the poll would.
 void wait_for_screen_page() {
@@ -236,14 +232,22 @@ void report_end() {
     clear_screen();
 }
 
+std::string text_file_name(const std::string& message_text) {
+    return rtrim(message_text.size() > 2 ? message_text.substr(2, 30) : std::string());
+}
+
+void text_file_missing(const std::string& name) {
+    beep();
+    print_line();
+    print_text("Error trying to open textfile called: " + name);
+    wait_seconds(3);
+}
+
 void include_text_file(const std::string& message_text, IncludeStyle style, std::string_view continued_heading) {
     const std::string name = text_file_name(message_text);
     const auto lines = name.empty() ? std::nullopt : read_text_lines(name);
     if (!lines) {
-        beep();
-        print_line();
-        print_text("Error trying to open textfile called: " + name);
-        wait_seconds(3);
+        text_file_missing(name);
         return;
     }
     const bool compress = style == IncludeStyle::Compressed && options.EXTRA == 1 && device_with_codes();
@@ -274,13 +278,6 @@ void include_text_file(const std::string& message_text, IncludeStyle style, std:
 void check_escape() {
     output.esc_ends_report = true;
     if (esc_pressed()) printout_interrupted();
-}
-
-void check_escape(std::string_view printer_note) {
-    output.esc_ends_report = true;
-    if (!esc_pressed()) return;
-    if (output.output_device == 'P') out(printer_note);
-    throw ReturnToMenu{};
 }
 
 }  // namespace velmora

@@ -101,6 +101,11 @@ void report_end();
 // Shows the prompt at row 23, column 40 and waits for Enter; the cursor stays where it was.
 void paper_pause(std::string_view prompt = "Insert next page and push Enter ");
 
+// The file name in characters 3-32 of a "$$" message line, blanks trimmed.
+std::string text_file_name(const std::string& message_text);
+// A beep and "Error trying to open textfile called: NAME" on the next line for 3 seconds.
+void text_file_missing(const std::string& name);
+
 enum class IncludeStyle { Compressed, Plain };
 // Prints the text file named by characters 3-32 of a "$$" message line. After each page
 // break inside the file, except on the screen, the caller's continuation heading is
@@ -110,8 +115,5 @@ void include_text_file(const std::string& message_text, IncludeStyle style, std:
 // Polls the keyboard; ESC interrupts the printout (back to the main menu). A report that
 // polls also ends at ESC on a screen page end (report_polls_for_escape).
 void check_escape();
-// The same for a report with its own interruption note: ESC writes printer_note when the
-// report goes to the printer, then returns to the main menu.
-void check_escape(std::string_view printer_note);
 
 }  // namespace velmora

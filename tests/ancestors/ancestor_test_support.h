@@ -1,6 +1,7 @@
 // Helpers of the ancestor chart tests: the chart skeleton drawn by hand (the underscores
 // and bars of the five-generation chart), the line table, key scripts, and a builder that
-// lays expected overprinted rows out from passes placed by hand.
+// lays expected overprinted rows out from passes placed by hand; the general helpers come
+// from tests/support/report_helpers.h.
 #pragma once
 
 #include <array>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/group_sheets/sheet_test_support.h"
+#include "tests/support/report_helpers.h"
 
 namespace velmora::test {
 
@@ -98,7 +99,6 @@ inline int line_column(int line) {
     return kColumn[line_generation(line)];
 }
 
-inline std::string blanks(std::size_t n) { return std::string(n, ' '); }
 // A pass: col blanks, then the text.
 inline std::string at(std::size_t col, const std::string& text) { return blanks(col) + text; }
 // Information lines: the label and the 15-character date; a place line of 24 characters.
@@ -112,9 +112,8 @@ inline std::string number(int n) { return " " + std::to_string(n) + " "; }
 // Keys: start, the device, menu letter A, the file name for disk, the format letter, then
 // `answers` (each ended with Enter), then S to stop.
 inline std::string chart_keys(char device, char format, const std::string& answers) {
-    std::string keys = "{Enter}" + device_keys(device) + "A{Enter}";
-    if (device == 'A' || device == 'B') keys += "{Enter}";
-    return keys + std::string(1, format) + "{Enter}" + answer_keys(answers) + "S{Enter}";
+    return menu_keys(device, 'A') + file_name_keys(device) + std::string(1, format) + "{Enter}" + answer_keys(answers) +
+           "S{Enter}";
 }
 
 // An overprinted sheet of the main chart as the rules lay it out. Rows are numbered from 0:
@@ -160,17 +159,5 @@ struct OverprintSheet {
         return row.size() > template_from ? row.substr(template_from, template_count) : std::string();
     }
 };
-
-// The rows of a file split at CR LF (the text after the last CR LF is the last entry).
-inline std::vector<std::string> rows_of(const std::string& bytes) {
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", start)) {
-        rows.push_back(bytes.substr(start, at - start));
-        start = at + 2;
-    }
-    rows.push_back(bytes.substr(start));
-    return rows;
-}
 
 }  // namespace velmora::test

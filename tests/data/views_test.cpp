@@ -5,6 +5,7 @@
 #include "common/data/views.h"
 #include "common/text/text_format.h"
 #include "tests/data/data_session.h"
+#include "tests/support/report_helpers.h"
 
 namespace velmora::test {
 namespace {
@@ -25,7 +26,6 @@ FamilyBuilder placed_family() {
     return f;
 }
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 TEST(Views, PersonViewCopiesFieldsAndLooksUpPlacesInEventOrder) {
     DataSession session(placed_family(), "");

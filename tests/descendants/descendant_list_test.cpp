@@ -35,7 +35,7 @@ const std::string kCarlMarriages23 = crlf(".  .  " + blanks(29) + "m. Gail Wife 
 
 TEST(DescendantList, ThreeGenerationsToDiskWithoutCodes) {
     ScratchDir dir;
-    write_list_options(dir.path());
+    write_options(dir.path());
     FamilyBuilder f;
     build_three_generations(f);
     f.write(dir.path());
@@ -63,7 +63,7 @@ TEST(DescendantList, ThreeMarriagesWithRelationshipsUnderEachPrinterOption) {
     };
     for (const Case& c : cases) {
         ScratchDir dir;
-        write_list_options(dir.path(), [&](OptionSettings& s) {
+        write_options(dir.path(), [&](OptionSettings& s) {
             s.Bo_cm = c.bold_compressed;
             s.Bcksp = c.backspace;
             s.CRw_o = c.return_without_feed;
@@ -109,7 +109,7 @@ TEST(DescendantList, WrapsSpousesAtTheLineLengthAndTakes132BelowEighty) {
     };
     for (const Case& c : cases) {
         ScratchDir dir;
-        write_list_options(dir.path());
+        write_options(dir.path());
         FamilyBuilder f;
         const int max = f.person({.name = "Maximilian Alexander Worthington", .sex = 'M', .birth = "12 DEC 1850",
                                   .death = "30 NOV 1920"});
@@ -149,7 +149,7 @@ std::string two_digits(int n) { return std::string(n < 10 ? "0" : "") + std::to_
 TEST(DescendantList, DiskWithoutCodesBreaksEvery57LinesWhenTheBarIsOff) {
     for (int bar : {0, 1}) {
         ScratchDir dir;
-        write_list_options(dir.path(), [&](OptionSettings& s) { s.ShoGN = bar; });
+        write_options(dir.path(), [&](OptionSettings& s) { s.ShoGN = bar; });
         FamilyBuilder f;
         build_wide_family(f);
         f.write(dir.path());
@@ -173,7 +173,7 @@ TEST(DescendantList, DiskWithoutCodesBreaksEvery57LinesWhenTheBarIsOff) {
 // the pause for the next sheet, then compressed print and the next heading.
 TEST(DescendantList, PrinterPagesEndWithTheBarAndWaitForTheNextSheet) {
     ScratchDir dir;
-    write_list_options(dir.path(), [](OptionSettings& s) { s.Pause = 1; });
+    write_options(dir.path(), [](OptionSettings& s) { s.Pause = 1; });
     FamilyBuilder f;
     build_wide_family(f);
     f.write(dir.path());
@@ -198,7 +198,7 @@ TEST(DescendantList, PrinterPagesEndWithTheBarAndWaitForTheNextSheet) {
 // pages; S there ends the list.
 TEST(DescendantList, ScreenPagesOfSeventeenLinesUntilStopped) {
     ScratchDir dir;
-    write_list_options(dir.path());
+    write_options(dir.path());
     FamilyBuilder f;
     build_wide_family(f);
     f.write(dir.path());
@@ -246,7 +246,7 @@ void build_twenty_levels(FamilyBuilder& f) {
 
 TEST(DescendantList, PersonsAtLevelTwentyAreFollowedByTheTooManyLevelsLine) {
     ScratchDir dir;
-    write_list_options(dir.path());
+    write_options(dir.path());
     FamilyBuilder f;
     build_twenty_levels(f);
     f.write(dir.path());
@@ -267,7 +267,7 @@ TEST(DescendantList, PersonsAtLevelTwentyAreFollowedByTheTooManyLevelsLine) {
 
 TEST(DescendantList, SearchForTheRelatedPersonPassesOverLevelTwenty) {
     ScratchDir dir;
-    write_list_options(dir.path());
+    write_options(dir.path());
     FamilyBuilder f;
     build_twenty_levels(f);
     f.write(dir.path());
@@ -298,7 +298,7 @@ TEST(DescendantList, MessageLinesAllOrOnlyStarred) {
     };
     for (const Case& c : cases) {
         ScratchDir dir;
-        write_list_options(dir.path());
+        write_options(dir.path());
         write_file(dir.file("NOTE.TXT"), "First note line\r\nSecond\r\n");
         FamilyBuilder f;
         const int adam = f.person({.name = "Adam Root", .sex = 'M'});
@@ -319,7 +319,7 @@ TEST(DescendantList, MessageLinesAllOrOnlyStarred) {
 
 TEST(DescendantList, EscOnThePrinterEndsWithTheInterruptionNote) {
     ScratchDir dir;
-    write_list_options(dir.path());
+    write_options(dir.path());
     FamilyBuilder f;
     build_three_generations(f);
     f.write(dir.path());
@@ -337,7 +337,7 @@ TEST(DescendantList, EscOnThePrinterEndsWithTheInterruptionNote) {
 
 TEST(DescendantList, PersonWithoutMarriageAndRelatedPersonNotADescendant) {
     ScratchDir dir;
-    write_list_options(dir.path());
+    write_options(dir.path());
     FamilyBuilder f;
     build_three_generations(f);
     f.write(dir.path());

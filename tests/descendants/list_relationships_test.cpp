@@ -52,7 +52,7 @@ Named relationships_in(const std::string& file) {
 
 Named list_related_to(FamilyBuilder& f, const std::string& related) {
     ScratchDir dir;
-    write_list_options(dir.path());
+    write_options(dir.path());
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), list_keys('B', "1", ",,,,,,Y," + related + ","));
     EXPECT_EQ(run.status, 0) << run.stderr_text;

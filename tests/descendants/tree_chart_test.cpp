@@ -15,22 +15,12 @@ namespace {
 // The default line characters of the options.
 const char H = '\xC4', V = '\xB3', C = '\xC0', R = '\xC3', D = '\xC2';
 
-// Options of the default colour display with the option Pause set.
-void write_pause_option(const ScratchDir& dir, int pause) {
-    OptionSettings settings = default_options(false);
-    settings.Pause = pause;
-    write_file(dir.file("FOPTIONS.DT4"), options_file_bytes(settings, ""));
-}
-
 std::string run_of(char ch, int count) { return std::string(static_cast<std::size_t>(count), ch); }
-std::string blanks(int count) { return run_of(' ', count); }
 
 // Start, the device, T, the file name for disk, person 1, then `answers` (name length and
 // what follows), then S to stop.
 std::string tree_keys(char device, const std::string& answers) {
-    std::string keys = "{Enter}" + device_keys(device) + "T{Enter}";
-    if (device == 'A' || device == 'B') keys += "{Enter}";
-    return keys + "1{Enter}" + answers + "S{Enter}";
+    return menu_keys(device, 'T') + file_name_keys(device) + "1{Enter}" + answers + "S{Enter}";
 }
 
 // Person 1 and a wife with the given children (names), each child unmarried.
@@ -42,12 +32,6 @@ void write_children(const ScratchDir& dir, const std::vector<std::string>& names
     for (const std::string& name : names) kids.push_back(f.person({.name = name}));
     f.marriage(john, mary, kids);
     f.write(dir.path());
-}
-
-std::string lines_of(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += crlf(line);
-    return bytes;
 }
 
 TEST(TreeChart, ChildrenHangOffTheParentsLine) {
@@ -80,7 +64,7 @@ TEST(TreeChart, ChildrenHangOffTheParentsLine) {
         write_children(dir, c.children);
         const RigRun run = run_rig("print", dir.path(), tree_keys('B', c.name_length));
         ASSERT_EQ(run.status, 0) << c.what << run.stderr_text;
-        EXPECT_EQ(disk_file(dir), lines_of(c.lines) + "\f") << c.what;
+        EXPECT_EQ(disk_file(dir), crlf_lines(c.lines) + "\f") << c.what;
     }
 }
 
@@ -146,7 +130,7 @@ TEST(TreeChart, PersonWhoIsTheirOwnChildIsDrawnWithoutDescendants) {
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), tree_keys('B', "{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), lines_of({"John Smith" + run_of(H, 24) + D + run_of(H, 5) + pad("John Smith", 40),
+    EXPECT_EQ(disk_file(dir), crlf_lines({"John Smith" + run_of(H, 24) + D + run_of(H, 5) + pad("John Smith", 40),
                                         blanks(34) + C + run_of(H, 5) + pad("Ann Smith", 40), blanks(80)}) +
                                   "\f");
 }
@@ -215,7 +199,7 @@ TEST(TreeChart, WideChartsPrintInStrips) {
     };
     for (const auto& c : cases) {
         ScratchDir dir;
-        write_pause_option(dir, c.pause);
+        write_options(dir.path(), [&](OptionSettings& s) { s.Pause = c.pause; });
         write_generations(dir, c.depth == 8 ? 9 : c.depth);
         const RigRun run = run_rig("print", dir.path(), tree_keys('P', c.keys));
         ASSERT_EQ(run.status, 0) << c.what << run.stderr_text;
@@ -249,7 +233,7 @@ TEST(TreeChart, EachFurtherStripIsLaidOutAgain) {
 
 TEST(TreeChart, PausedStripsWaitForTheNextSheet) {
     ScratchDir dir;
-    write_pause_option(dir, 1);
+    write_options(dir.path(), [](OptionSettings& s) { s.Pause = 1; });
     write_generations(dir, 9);
     const RigRun run = run_rig("print", dir.path(), tree_keys('P', "{Enter}R{Enter}N{Enter}{Enter}{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;

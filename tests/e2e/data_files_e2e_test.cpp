@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tests/support/report_helpers.h"
 #include "tests/support/rig.h"
 #include "tools/make_demo/family_builder.h"
 
@@ -43,9 +44,7 @@ bool shows_anywhere(const RigRun& run, const std::string& text) { return run.fin
 
 // The first timed wait whose screen holds text, or null.
 const Screen* wait_showing(const RigRun& run, const std::string& text) {
-    for (const Screen& s : run.screens)
-        if (s.reason == "wait" && s.contains(text)) return &s;
-    return nullptr;
+    return first_screen(run, [&](const Screen& s) { return s.reason == "wait" && s.contains(text); });
 }
 
 TEST(DataFilesEndToEnd, LowerCaseFileNamesAreFoundAndCounted) {

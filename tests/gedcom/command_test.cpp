@@ -7,32 +7,16 @@
 
 #include "common/platform/command_line.h"
 #include "tests/gedcom/gedcom_test_support.h"
+#include "tests/support/command_run.h"
 #include "tests/group_sheets/sheet_test_support.h"
 
 namespace velmora::test {
 namespace {
 
-struct CommandRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-CommandRun shell(const std::string& command) {
-    const ScratchDir own;
-    const int raw = std::system((command + " >" + own.file("out") + " 2>" + own.file("err")).c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(own.file("out")), read_file(own.file("err"))};
-}
-
 CommandRun gedcom(const std::vector<std::string>& args) {
     std::string command = VELMORA_GEDCOM_PATH;
-    for (const std::string& a : args) command += " " + quoted(a);
-    return shell(command);
+    for (const std::string& a : args) command += " " + shell_word(a);
+    return run_command_line(command);
 }
 
 TEST(GedcomCommand, HelpVersionAndUsageErrors) {
@@ -89,13 +73,13 @@ TEST(GedcomCommand, AFileThatCannotBePutInPlaceLeavesTheOthersAsTheyWere) {
     write_file(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n");
     write_file(dir.file("FAMLFILE.DT4"), "old persons");
     // A directory where the fourth file goes: the first three are already replaced then.
-    ASSERT_EQ(std::system(("mkdir " + quoted(dir.file("MESSFILE.DT4"))).c_str()), 0);
+    ASSERT_EQ(std::system(("mkdir " + shell_word(dir.file("MESSFILE.DT4"))).c_str()), 0);
     const CommandRun run = gedcom({"import", "--force", ged, dir.path()});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.starts_with("velmora-gedcom: cannot put the new MESSFILE.DT4 in place in " + dir.path())) << run.err;
     EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), "old persons");
     for (const char* name : {"ALPHFILE.DT4", "MARRFILE.DT4", "LOCATEFL.DT4"}) EXPECT_FALSE(exists(dir.file(name))) << name;
-    const CommandRun listing = shell("ls -A " + quoted(dir.path()));
+    const CommandRun listing = run_command_line("ls -A " + shell_word(dir.path()));
     EXPECT_EQ(listing.out, "FAMLFILE.DT4\nMESSFILE.DT4\nfamily.ged\n");  // no temporary file left
 }
 

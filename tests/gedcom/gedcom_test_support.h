@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/report_helpers.h"
 #include "tests/support/rig.h"
 #include "tools/gedcom/data_set.h"
 #include "tools/gedcom/gedcom_export.h"
@@ -43,12 +44,6 @@ inline DataSet data_set_of(const FamilyBuilder& family, bool with_alpha_index = 
 
 inline std::string fixture(const std::string& name) {
     return read_file(std::string(VELMORA_SOURCE_DIR) + "/tests/gedcom/fixtures/" + name);
-}
-
-inline std::string lines_crlf(std::initializer_list<const char*> lines) {
-    std::string out;
-    for (const char* l : lines) out += std::string(l) + "\r\n";
-    return out;
 }
 
 }  // namespace velmora::test

@@ -91,7 +91,7 @@ TEST(GedcomImport, AFileFromAnotherProgramFillsTheRecords) {
 }
 
 TEST(GedcomImport, LinksTheOtherProgramLeftOutAreMadeUp) {
-    const ImportResult r = import_text(lines_crlf({"0 HEAD", "0 @a@ INDI", "1 NAME Ann /Lee/", "0 @b@ INDI", "1 NAME Bo /Lee/",
+    const ImportResult r = import_text(crlf_lines({"0 HEAD", "0 @a@ INDI", "1 NAME Ann /Lee/", "0 @b@ INDI", "1 NAME Bo /Lee/",
                                                    "0 @f@ FAM", "1 WIFE @a@", "1 CHIL @b@", "0 TRLR"}));
     EXPECT_EQ(r.data.persons[0].marriage(1).text(), code(1));
     EXPECT_EQ(r.data.persons[1].parents_marriage().text(), code(1));
@@ -105,7 +105,7 @@ TEST(GedcomImport, NotesOfNoPersonAreReported) {
 }
 
 TEST(GedcomImport, NoteLinesNamingATextFileAreDefused) {
-    const ImportResult r = import_text(lines_crlf({"0 HEAD", "0 @a@ INDI", "1 NAME Ann", "1 NOTE $$/etc/passwd", "0 TRLR"}));
+    const ImportResult r = import_text(crlf_lines({"0 HEAD", "0 @a@ INDI", "1 NAME Ann", "1 NOTE $$/etc/passwd", "0 TRLR"}));
     EXPECT_EQ(r.data.messages[0].text(), pad_to(" $$/etc/passwd", 78));
     EXPECT_EQ(r.losses.lines().front(), "note lines beginning \"$$\" (a text-file name to Velmora), a blank put in front: 1 (line 4)");
 }

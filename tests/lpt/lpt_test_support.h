@@ -8,23 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/command_run.h"
+
 namespace velmora::test {
 
-// Runs a shell command; its standard output (and the exit status in *status).
-inline std::string run_command(const std::string& command, int* status = nullptr) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int s = ::pclose(pipe);
-    if (status) *status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return out;
-}
-
 inline std::string pdf_text(const std::string& pdf, const std::string& options = "-layout") {
-    return run_command("pdftotext " + options + " '" + pdf + "' -");
+    return command_output("pdftotext " + options + " '" + pdf + "' -");
 }
 
 struct WordBox {
@@ -35,7 +24,7 @@ struct WordBox {
 // The words of page 1 with their boxes in points (pdftotext -bbox).
 inline std::vector<WordBox> pdf_words(const std::string& pdf) {
     std::vector<WordBox> words;
-    std::istringstream html(run_command("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -"));
+    std::istringstream html(command_output("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -"));
     std::string line;
     while (std::getline(html, line)) {
         WordBox w;
@@ -50,7 +39,7 @@ inline std::vector<WordBox> pdf_words(const std::string& pdf) {
 
 // "612 x 792" for every page, one per line (pdfinfo).
 inline std::string pdf_page_sizes(const std::string& pdf) {
-    std::istringstream info(run_command("pdfinfo -f 1 -l 999 '" + pdf + "'"));
+    std::istringstream info(command_output("pdfinfo -f 1 -l 999 '" + pdf + "'"));
     std::string line, sizes;
     while (std::getline(info, line)) {
         const std::size_t at = line.find(" size: ");
@@ -71,7 +60,7 @@ struct GreyImage {
 };
 
 inline GreyImage render_grey(const std::string& pdf, int page, int dpi, const std::string& prefix) {
-    run_command("pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+    command_output("pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
                 std::to_string(page) + " '" + pdf + "' '" + prefix + "'");
     std::ifstream in(prefix + ".pgm", std::ios::binary);
     GreyImage image;

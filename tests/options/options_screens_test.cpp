@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/options/options.h"
+#include "tests/support/report_helpers.h"
 #include "tests/support/rig.h"
 #include "tests/utilities/utilities_fixtures.h"
 
@@ -45,9 +46,7 @@ TEST(OptionsScreens, ScreenOneShowsLabelsValuesAndColourTable) {
 
 TEST(OptionsScreens, ScreenTwoShowsCodesInParenthesesAndPortZeroAsOne) {
     ScratchDir dir;
-    OptionSettings s = default_options(false);
-    s.opt_80orW = 0;
-    write_file(dir.file("FOPTIONS.DT4"), options_file_bytes(s, ""));
+    write_options(dir.path(), [](OptionSettings& s) { s.opt_80orW = 0; });
     const std::string attrs = dir.file("attrs.txt");
     const RigRun run = run_rig("utilities", dir.path(), kOpen + "{F1}", {"--attrs", attrs});
     const Screen& scr = run.last();
@@ -170,13 +169,13 @@ std::string chars(std::initializer_list<int> codes) {
 
 TEST(OptionsScreens, PrinterTestSendsItsLinesToThePortOfTheOptions) {
     ScratchDir dir;
-    OptionSettings s = default_options(false);
-    s.Reg = {18, 1, 2, 9, 9, 9, 9};
-    s.Bold = {27, 69, 3, 9, 9, 9, 9};
-    s.Boff = {27, 70, 4, 9, 9, 9, 9};
-    s.Comp = {15, 5, 6, 9, 9, 9, 9};
-    s.opt_80orW = 2;
-    write_file(dir.file("FOPTIONS.DT4"), options_file_bytes(s, ""));
+    write_options(dir.path(), [](OptionSettings& s) {
+        s.Reg = {18, 1, 2, 9, 9, 9, 9};
+        s.Bold = {27, 69, 3, 9, 9, 9, 9};
+        s.Boff = {27, 70, 4, 9, 9, 9, 9};
+        s.Comp = {15, 5, 6, 9, 9, 9, 9};
+        s.opt_80orW = 2;
+    });
     const RigRun run = run_screens(dir.path(), "{F1}t{Enter}x{Enter}");
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.last().row, 25);
@@ -200,9 +199,7 @@ TEST(OptionsScreens, PrinterTestSendsItsLinesToThePortOfTheOptions) {
 
 TEST(OptionsScreens, PrinterTestSendsZeroCodesAndUsesLpt1ForAStoredZeroPort) {
     ScratchDir dir;
-    OptionSettings s = default_options(false);
-    s.opt_80orW = 0;
-    write_file(dir.file("FOPTIONS.DT4"), options_file_bytes(s, ""));
+    write_options(dir.path(), [](OptionSettings& s) { s.opt_80orW = 0; });
     run_screens(dir.path(), "{F1}T{Enter}{F1}S{Enter}");
     const std::string printed = read_file(dir.file("LPT1.PRN"));
     EXPECT_EQ(printed.substr(0, 5), std::string("\x12\0\0\r\n", 5));

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "tests/group_sheets/sheet_test_support.h"
+#include "tests/support/report_helpers.h"
 #include "tools/bench/bench_family.h"
 #include "tools/make_demo/family_builder.h"
 
@@ -72,9 +72,7 @@ std::string with_dir(std::string text, const std::string& dir) {
 }
 
 std::string failure_keys(const ChannelFailure& f) {
-    std::string keys = "{Enter}" + device_keys(f.device) + "G{Enter}";
-    if (f.device == 'A') keys += "{Enter}";  // the default file name
-    return keys + (f.at_open ? "" : kAllSheets) + "S{Enter}";
+    return menu_keys(f.device, 'G') + file_name_keys(f.device) + (f.at_open ? "" : kAllSheets) + "S{Enter}";
 }
 
 TEST(ChannelFailure, EachFailureShowsWhyOnFittingRowsAndTheMenuComesBack) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "common/options/options.h"
+#include "tests/support/report_helpers.h"
 #include "tests/support/rig.h"
 
 namespace velmora::test {
@@ -12,10 +13,10 @@ namespace {
 
 void write_options_with_strings(const std::string& dir, const std::string& s1, const std::string& s2 = "",
                                 const std::string& s3 = "", int port = 1) {
-    OptionSettings s = default_options(false);
-    s.printer_strings = {s1, s2, s3};
-    s.opt_80orW = port;
-    write_file(dir + "/FOPTIONS.DT4", options_file_bytes(s, ""));
+    write_options(dir, [&](OptionSettings& s) {
+        s.printer_strings = {s1, s2, s3};
+        s.opt_80orW = port;
+    });
 }
 
 TEST(PrintStrings, SendsValuesSeparatedByCommasSlashesAndBlanks) {

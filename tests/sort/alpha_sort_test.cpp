@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/options/options.h"
+#include "tests/support/command_run.h"
 #include "tests/support/rig.h"
 #include "tools/make_demo/family_builder.h"
 #include "tools/sort/alpha_sort.h"
@@ -96,29 +97,16 @@ TEST(AlphaSortOrder, TextEndsAtControlZ) {
     EXPECT_EQ(sorted_text(text_lines("b\r\na\r\n\x1A" "garbage\r\n")), "a\r\nb\r\n");
 }
 
-struct SortRun {
-    int status = -1;
-    std::string out, err;
-};
-
-SortRun run_sort(const std::string& dir, const std::string& args = "") {
-    const ScratchDir own;
-    const std::string command = "cd '" + dir + "' && " + VELMORA_SORT_PATH + " " + args + " >'" + own.file("out") +
-                                "' 2>'" + own.file("err") + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(own.file("out")), read_file(own.file("err"))};
-}
-
-void write_options_with_path(const std::string& dir, const std::string& path) {
-    write_file(dir + "/FOPTIONS.DT4", options_file_bytes(default_options(false), path));
+CommandRun run_sort(const std::string& dir, const std::string& args = "") {
+    return run_command_line(std::string(VELMORA_SORT_PATH) + " " + args, dir);
 }
 
 TEST(AlphaSortCommand, SortsAlpha1OfTheDataPathOfTheOptions) {
     ScratchDir dir;
-    write_options_with_path(dir.path(), "DATA\\");
+    write_default_options(dir.path(), "DATA\\");
     std::filesystem::create_directory(dir.file("DATA"));
     write_file(dir.file("DATA/ALPHA1.DTA"), "Smith, John\r\nadams, Ann\r\nSMITH, Jane\r\n");
-    const SortRun run = run_sort(dir.path());
+    const CommandRun run = run_sort(dir.path());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(read_file(dir.file("DATA/ALPHA2.DTA")), "adams, Ann\r\nSMITH, Jane\r\nSmith, John\r\n");
     EXPECT_NE(run.out.find("3 lines"), std::string::npos) << run.out;
@@ -143,7 +131,7 @@ TEST(AlphaSortCommand, SplitFilesNewerThanAlpha1AreSortedAndJoinedInOrder) {
     write_file(dir.file("alpha1.dta"), "stale\r\n");
     set_age(dir.file("alpha1.dta"), 100);
     write_split(dir, 10);
-    const SortRun run = run_sort(dir.path(), "'" + dir.path() + "'");
+    const CommandRun run = run_sort(dir.path(), "'" + dir.path() + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(read_file(dir.file("ALPHA2.DTA")), "a3\r\nb3\r\nF4\r\ng4\r\nl5\r\np6\r\nT7\r\nz7\r\n");
 }
@@ -154,7 +142,7 @@ TEST(AlphaSortCommand, Alpha1NewerThanTheSplitFilesIsSortedAlone) {
     write_file(dir.file("ALPHA1.DTA"), "new b\r\nnew a\r\n");
     set_age(dir.file("ALPHA1.DTA"), 10);
     write_file(dir.file("Alpha2.Dta"), "old\r\n");
-    const SortRun run = run_sort(dir.path(), ".");
+    const CommandRun run = run_sort(dir.path(), ".");
     ASSERT_EQ(run.status, 0) << run.err;
     // The existing file is replaced under its own name.
     EXPECT_EQ(read_file(dir.file("Alpha2.Dta")), "new a\r\nnew b\r\n");
@@ -163,7 +151,7 @@ TEST(AlphaSortCommand, Alpha1NewerThanTheSplitFilesIsSortedAlone) {
 
 TEST(AlphaSortCommand, FailuresSayWhyAndLeaveAlpha2Alone) {
     ScratchDir dir;
-    SortRun run = run_sort(dir.path());
+    CommandRun run = run_sort(dir.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no ALPHA1.DTA"), std::string::npos) << run.err;
 
@@ -201,7 +189,7 @@ TEST(AlphaSortCommand, PreparedListSortsAndPrints) {
     f.write(dir.path());
     RigRun run = run_rig("print", dir.path(), "{Enter}N{Enter}2{Enter}{Enter}{Enter}{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    const SortRun sort = run_sort(dir.path());
+    const CommandRun sort = run_sort(dir.path());
     ASSERT_EQ(sort.status, 0) << sort.err;
     run = run_rig("print", dir.path(), "{Enter}{F9}{F9}{F9}N{Enter}3{Enter}{Enter}n{Enter}{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;

@@ -1,8 +1,10 @@
-// Command lines run through sh, stdout and stderr caught in files of a scratch directory.
+// Command lines run through sh: stdout and stderr caught in files of a scratch directory, or
+// stdout read through a pipe.
 #include "tests/support/command_run.h"
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "tests/support/rig.h"
@@ -30,6 +32,18 @@ CommandRun run_command_line(const std::string& command, const std::string& dir) 
     run.out = read_file(out);
     run.err = read_file(err);
     return run;
+}
+
+std::string command_output(const std::string& command, int* status) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int s = ::pclose(pipe);
+    if (status) *status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    return out;
 }
 
 }  // namespace velmora::test

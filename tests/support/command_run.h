@@ -1,5 +1,6 @@
 // Running a command line from a test: its exit status and what it wrote on stdout and
-// stderr, with stdin from /dev/null (so never a terminal).
+// stderr, with stdin from /dev/null (so never a terminal); or only its standard output, read
+// through a pipe; and words quoted for sh.
 #pragma once
 
 #include <string>
@@ -13,6 +14,10 @@ struct CommandRun {
 
 // Runs `command` through sh in directory dir.
 CommandRun run_command_line(const std::string& command, const std::string& dir = ".");
+
+// Runs `command` through sh; its standard output (and the exit status in *status, -1 when it
+// did not exit normally).
+std::string command_output(const std::string& command, int* status = nullptr);
 
 // The word quoted for sh.
 std::string shell_word(const std::string& word);

@@ -1,6 +1,8 @@
 // Test-side driver of velmora-sim.
 #include "tests/support/rig.h"
 
+#include "tests/support/command_run.h"
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,15 +18,6 @@
 
 namespace velmora::test {
 namespace {
-
-std::string shell_quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out.push_back(c);
-    }
-    return out + "'";
-}
 
 // Splits a UTF-8 line into its characters.
 std::vector<std::string> utf8_chars(const std::string& line) {
@@ -99,11 +92,11 @@ RigRun run_rig(const std::string& program, const std::string& dir, const std::st
     const std::string keys_file = own.file("keys.txt");
     const std::string err = own.file("stderr.txt");
     write_file(keys_file, keys);
-    std::string command = std::string(VELMORA_SIM_PATH) + " " + program + " --dir " + shell_quote(dir) +
-                          " --keys-file " + shell_quote(keys_file) + " --date " + date + " --screens " +
-                          shell_quote(screens);
-    for (const auto& e : extra) command += " " + shell_quote(e);
-    command += " 2>" + shell_quote(err);
+    std::string command = std::string(VELMORA_SIM_PATH) + " " + program + " --dir " + shell_word(dir) +
+                          " --keys-file " + shell_word(keys_file) + " --date " + date + " --screens " +
+                          shell_word(screens);
+    for (const auto& e : extra) command += " " + shell_word(e);
+    command += " 2>" + shell_word(err);
     const int raw = std::system(command.c_str());
     RigRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

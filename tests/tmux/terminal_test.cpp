@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/platform/clock.h"
+#include "tests/support/command_run.h"
 #include "tests/support/rig.h"
 #include "tools/make_demo/family_builder.h"
 
@@ -26,25 +27,8 @@ namespace {
 
 constexpr auto kDeadline = std::chrono::seconds(20);
 
-std::string shell_quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out.push_back(c);
-    }
-    return out + "'";
-}
-
-std::string run_command(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
+// Its standard output; what it says on stderr is dropped.
+std::string run_command(const std::string& command) { return command_output(command + " 2>/dev/null"); }
 
 bool tmux_missing() { return std::system("command -v tmux >/dev/null 2>&1") != 0; }
 
@@ -59,15 +43,15 @@ public:
         write_file(dir.file("tmux.conf"), "set -g remain-on-exit on\nset -g history-limit 2000\n");
         write_file(dir.file("run.sh"),
                    "#!/bin/sh\n"
-                   "cd " + shell_quoted(dir.path()) + "\n"
+                   "cd " + shell_word(dir.path()) + "\n"
                    "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + env + "\n"
                    "trap 'echo interrupted' INT\n"
-                   "sh -c 'echo $$ > velmorap.pid; exec \"$0\" \"$@\"' " + shell_quoted(VELMORA_PRINT_PATH) + " " + args + "\n"
+                   "sh -c 'echo $$ > velmorap.pid; exec \"$0\" \"$@\"' " + shell_word(VELMORA_PRINT_PATH) + " " + args + "\n"
                    "echo \"velmorap-status=$?\"\n"
                    "stty -a\n"
                    "echo shell-is-back\n");
         ::unsetenv("TMUX");
-        tmux("-f " + shell_quoted(dir.file("tmux.conf")) + " new-session -d " + size + " sh " + shell_quoted(dir.file("run.sh")));
+        tmux("-f " + shell_word(dir.file("tmux.conf")) + " new-session -d " + size + " sh " + shell_word(dir.file("run.sh")));
     }
     ~TmuxPane() { tmux("kill-server"); }
 
@@ -98,7 +82,7 @@ public:
     }
 
 private:
-    std::string tmux(const std::string& args) { return run_command("tmux -u -S " + shell_quoted(socket_) + " " + args); }
+    std::string tmux(const std::string& args) { return run_command("tmux -u -S " + shell_word(socket_) + " " + args); }
 
     std::string socket_;
 };
@@ -296,7 +280,7 @@ TEST_F(TerminalProgram, PrinterMappedToPdfRendersTheSheetWhenThePortCloses) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const std::string menu = pane_->capture();
     EXPECT_EQ(menu.find("control codes"), std::string::npos) << menu;
-    const std::string text = run_command("pdftotext -layout " + shell_quoted(dir_.file("printout.pdf")) + " -");
+    const std::string text = run_command("pdftotext -layout " + shell_word(dir_.file("printout.pdf")) + " -");
     EXPECT_NE(text.find("Family group sheet"), std::string::npos) << text;
     EXPECT_NE(text.find("Adam Smith"), std::string::npos) << text;
     EXPECT_NE(read_file(dir_.file("printout.log")).find("No unknown control codes"), std::string::npos);

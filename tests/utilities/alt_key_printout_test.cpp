@@ -2,6 +2,7 @@
 // the options, taken from the texts in memory.
 #include <gtest/gtest.h>
 
+#include "tests/support/report_helpers.h"
 #include "tests/support/rig.h"
 #include "tests/utilities/utilities_fixtures.h"
 
@@ -16,9 +17,7 @@ std::string alt_record(const std::string& text) {
 
 TEST(AltKeyPrintout, PrintsEveryLetterOnTheSecondPort) {
     ScratchDir dir;
-    OptionSettings s = default_options(false);
-    s.opt_80orW = 2;
-    write_file(dir.file("FOPTIONS.DT4"), options_file_bytes(s, ""));
+    write_options(dir.path(), [](OptionSettings& s) { s.opt_80orW = 2; });
     std::string file;
     for (int r = 1; r <= 35; ++r) {
         std::string text = "<";

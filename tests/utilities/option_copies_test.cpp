@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "tests/support/report_helpers.h"
 #include "tests/support/rig.h"
 #include "tests/utilities/utilities_fixtures.h"
 
@@ -24,13 +25,6 @@ std::set<std::string> option_files(const std::string& dir) {
         if (up.rfind("FOPTIONS", 0) == 0) names.insert(rel);
     }
     return names;
-}
-
-// The first screen holding needle, or null.
-const Screen* first_with(const RigRun& run, const std::string& needle) {
-    for (const Screen& s : run.screens)
-        if (s.contains(needle)) return &s;
-    return nullptr;
 }
 
 std::string current_options() { return options_file_bytes(default_options(false), ""); }
@@ -105,7 +99,8 @@ TEST(RestoreOptionsCopy, ListsCopiesAndMakesTheChosenOneCurrent) {
     EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), saved_options());
     EXPECT_EQ(read_file(dir.file("FOPTIONS.ABC")), saved_options());
 
-    const Screen* asked = first_with(run, " Do you want to make FOPTIONS.ABC the current options file?  Y or N ");
+    const Screen* asked =
+        first_screen(run, [](const Screen& s) { return s.contains(" Do you want to make FOPTIONS.ABC the current options file?  Y or N "); });
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->text(2, 1, 46), "Here is a list of option files you have saved:");
     EXPECT_TRUE(asked->contains("FOPTIONS.ABC"));

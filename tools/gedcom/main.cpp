@@ -35,11 +35,6 @@ const CommandSpec kSpec{
     .max_operands = 3,
 };
 
-int fail(const std::string& why) {
-    std::fprintf(stderr, "velmora-gedcom: %s\n", why.c_str());
-    return 1;
-}
-
 bool read_file(const std::string& path, std::string& bytes, std::string& why) {
     std::ifstream in(path, std::ios::binary);
     if (!in) { why = "cannot open " + path + ": " + std::strerror(errno); return false; }
@@ -58,21 +53,21 @@ void print_losses(const LossReport& losses) {
 
 int run_import(const std::string& gedcom_path, const std::string& dir, bool force) {
     std::string bytes, why;
-    if (!read_file(gedcom_path, bytes, why)) return fail(why);
+    if (!read_file(gedcom_path, bytes, why)) return command_failure(kSpec, why);
     const GedcomFile file = read_gedcom(bytes);
     if (!file.errors.empty()) {
         for (const std::string& e : file.errors) std::fprintf(stderr, "velmora-gedcom: %s: %s\n", gedcom_path.c_str(), e.c_str());
-        return fail("nothing imported: " + gedcom_path + " is not a GEDCOM file that can be read whole");
+        return command_failure(kSpec, "nothing imported: " + gedcom_path + " is not a GEDCOM file that can be read whole");
     }
     if (const std::vector<std::string> existing = existing_data_files(dir); !existing.empty() && !force) {
         std::string names;
         for (const std::string& n : existing) names += " " + n;
-        return fail(dir + " already holds data files (" + names.substr(1) + "); give --force to replace them");
+        return command_failure(kSpec, dir + " already holds data files (" + names.substr(1) + "); give --force to replace them");
     }
     const ImportResult result = import_gedcom(file);
     for (const std::string& w : file.warnings) std::fprintf(stderr, "velmora-gedcom: %s: %s\n", gedcom_path.c_str(), w.c_str());
     for (const std::string& w : result.warnings) std::fprintf(stderr, "velmora-gedcom: %s: %s\n", gedcom_path.c_str(), w.c_str());
-    if (const std::string error = write_data_set(dir, result.data); !error.empty()) return fail(error + "; nothing imported");
+    if (const std::string error = write_data_set(dir, result.data); !error.empty()) return command_failure(kSpec, error + "; nothing imported");
     const DecodedText& enc = file.encoding_info;
     std::printf("Imported %s (%s%s) into %s:\n", gedcom_path.c_str(), encoding_name(enc.encoding),
                 enc.declared.empty() ? "" : (", declared " + enc.declared).c_str(), dir.c_str());
@@ -86,9 +81,9 @@ int run_import(const std::string& gedcom_path, const std::string& dir, bool forc
 
 int run_export(const std::string& dir, const std::string& gedcom_path, bool force) {
     struct stat st {};
-    if (!force && stat(gedcom_path.c_str(), &st) == 0) return fail(gedcom_path + " already exists; give --force to replace it");
+    if (!force && stat(gedcom_path.c_str(), &st) == 0) return command_failure(kSpec, gedcom_path + " already exists; give --force to replace it");
     DataSet data;
-    if (const std::string error = load_data_set(dir, data); !error.empty()) return fail(error);
+    if (const std::string error = load_data_set(dir, data); !error.empty()) return command_failure(kSpec, error);
     const ExportResult result = export_gedcom(data, velmora_version());
     // Written beside its final name and renamed, so an existing file is never left half-replaced.
     const std::string temporary = gedcom_path + ".velmora-tmp";
@@ -98,13 +93,13 @@ int run_export(const std::string& dir, const std::string& gedcom_path, bool forc
         out.close();
         if (!out) {
             std::remove(temporary.c_str());
-            return fail("cannot write " + gedcom_path + ": " + std::strerror(errno));
+            return command_failure(kSpec, "cannot write " + gedcom_path + ": " + std::strerror(errno));
         }
     }
     if (std::rename(temporary.c_str(), gedcom_path.c_str()) != 0) {
         const std::string err = std::strerror(errno);
         std::remove(temporary.c_str());
-        return fail("cannot write " + gedcom_path + ": " + err);
+        return command_failure(kSpec, "cannot write " + gedcom_path + ": " + err);
     }
     std::printf("Exported %s to %s (GEDCOM 5.5.1, UTF-8):\n", dir.c_str(), gedcom_path.c_str());
     std::printf("  %d persons, %d marriages, %d message lines, %d places\n", result.persons, result.families, result.notes,

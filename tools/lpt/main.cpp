@@ -28,11 +28,6 @@ const velmora::CommandSpec kSpec{
     .max_operands = 1,
 };
 
-int failure(const std::string& why) {
-    std::cerr << "velmora-lpt: " << why << "\n";
-    return 1;
-}
-
 bool read_stream(const std::string& input, std::string& stream) {
     if (input.empty() || input == "-") {
         stream.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -65,18 +60,18 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     if (!from_stdin && std::filesystem::equivalent(input, output, ec))
-        return failure("the PDF would replace its own input " + input + ": name another with -o");
+        return velmora::command_failure(kSpec, "the PDF would replace its own input " + input + ": name another with -o");
     std::string stream;
-    if (!read_stream(input, stream)) return failure("cannot read " + input);
+    if (!read_stream(input, stream)) return velmora::command_failure(kSpec, "cannot read " + input);
 
     const velmora::lpt::Printout printout = velmora::lpt::interpret_printer_stream(stream);
-    if (std::string error = velmora::lpt::render_pdf(printout, output); !error.empty()) return failure(error);
+    if (std::string error = velmora::lpt::render_pdf(printout, output); !error.empty()) return velmora::command_failure(kSpec, error);
     if (!png_dir.empty()) {
         std::filesystem::create_directories(png_dir, ec);
         const std::string stem = std::filesystem::path(output).stem().string();
         if (std::string error = velmora::lpt::render_pngs(printout, png_dir, stem, static_cast<int>(dpi), nullptr);
             !error.empty())
-            return failure(error);
+            return velmora::command_failure(kSpec, error);
     }
     std::cerr << velmora::lpt::printout_summary(printout, output);
     return 0;

@@ -1,5 +1,4 @@
 // velmora-make-demo DIR: writes a ready demo directory (options file and data files).
-#include <cstdio>
 #include <string>
 
 #include "common/options/options.h"
@@ -17,9 +16,5 @@ int main(int argc, char** argv) {
     velmora::CommandArgs args;
     if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;
     const std::string error = velmora::write_demo_directory(args.operands[0]);
-    if (!error.empty()) {
-        std::fprintf(stderr, "velmora-make-demo: %s\n", error.c_str());
-        return 1;
-    }
-    return 0;
+    return error.empty() ? 0 : velmora::command_failure(spec, error);
 }

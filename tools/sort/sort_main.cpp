@@ -10,11 +10,6 @@
 
 namespace {
 
-int fail(const std::string& why) {
-    std::fprintf(stderr, "velmora-sort: %s\n", why.c_str());
-    return 1;
-}
-
 std::string file_name_of(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -42,12 +37,12 @@ int main(int argc, char** argv) {
     } else {
         std::string error;
         data_dir = velmora::options_data_dir(error);
-        if (!error.empty()) return fail(error);
+        if (!error.empty()) return velmora::command_failure(spec, error);
         if (!data_dir.empty() && !velmora::file_exists(data_dir))
-            return fail("the data path " + data_dir + " of FOPTIONS.DT4 does not exist");
+            return velmora::command_failure(spec, "the data path " + data_dir + " of FOPTIONS.DT4 does not exist");
     }
     const velmora::AlphaSortResult result = velmora::sort_alpha_files(data_dir);
-    if (!result.error.empty()) return fail(result.error);
+    if (!result.error.empty()) return velmora::command_failure(spec, result.error);
     std::string sources = file_name_of(result.sources.front());
     if (result.sources.size() > 1) sources += " to " + file_name_of(result.sources.back());
     std::printf("velmora-sort: %ld lines of %s sorted into %s\n", result.lines, sources.c_str(), result.target.c_str());

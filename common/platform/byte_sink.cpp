@@ -180,7 +180,10 @@ std::string ByteSink::close() {
 }
 
 void flush_open_sinks() {
-    for (ByteSink* sink = first_open_sink; sink; sink = sink->next_open_) sink->flush();
+    for (ByteSink* sink = first_open_sink; sink; sink = sink->next_open_) {
+        sink->flush();
+        sink->at_program_end();
+    }
 }
 
 std::unique_ptr<ByteSink> open_append_sink(const std::string& host_path) {

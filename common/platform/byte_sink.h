@@ -42,6 +42,9 @@ protected:
     virtual bool write_block(std::string_view bytes) = 0;
     // Releases the file or the command; sets error_ when that reports a failure.
     virtual void release() = 0;
+    // The program ends (by a signal) with the sink still open, after its last flush: a sink
+    // whose output appears only when it closes makes it now.
+    virtual void at_program_end() {}
 
     std::string error_;
 
@@ -69,7 +72,8 @@ std::unique_ptr<ByteSink> open_command_sink(const std::string& command);
 // printer_spec.h), or when empty the default path. Never null.
 std::unique_ptr<ByteSink> open_port_sink(const std::string& setting, const std::string& default_path);
 
-// Hands on what every open sink holds: the program's last act before it ends by a signal.
+// Hands on what every open sink holds (and lets each finish its output): the program's last
+// act before it ends by a signal.
 void flush_open_sinks();
 
 }  // namespace velmora

@@ -35,11 +35,14 @@ protected:
         return true;
     }
     void release() override {
-        if (ok()) error_ = pdf_printer(pdf_streams()[path_], path_);
+        if (ok() && !rendered_) error_ = pdf_printer(pdf_streams()[path_], path_);
+        rendered_ = true;
     }
+    void at_program_end() override { release(); }
 
 private:
     std::string path_;
+    bool rendered_ = false;  // rendered at the program's end; the close that may follow keeps it
 };
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The velmora-gedcom command as a person uses it: help and version, usage errors, the refusal
 // to overwrite data, a damaged file leaving nothing behind, and a file from another program
 // imported into a directory that the print program then prints group sheets from.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +134,33 @@ TEST(GedcomCommand, AnotherProgramsFileImportedPrintsAsGroupSheetsAndExportsAgai
     ASSERT_EQ(back.status, 0) << back.err;
     for (const DataFileName& f : kDataFileNames)
         EXPECT_EQ(read_file(dir.file("again/") + f.name), read_file(data + "/" + f.name)) << f.name;
+}
+
+// --force replaces what the name leads to: a link's file (the link stays), and a pipe or
+// device (a stand-in for /dev/stdout) is written in place, never replaced by a file.
+TEST(GedcomCommand, ExportThroughALinkOrIntoAPipeKeepsTheNode) {
+    namespace fs = std::filesystem;
+    ScratchDir dir;
+    const std::string data = dir.file("data");
+    ASSERT_EQ(gedcom({"import", std::string(VELMORA_SOURCE_DIR) + "/tests/gedcom/fixtures/other_program.ged", data}).status, 0);
+    write_file(dir.file("real.ged"), "old");
+    fs::create_symlink(dir.file("real.ged"), dir.file("link.ged"));
+    ASSERT_EQ(gedcom({"export", "--force", data, dir.file("link.ged")}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.ged")));
+    EXPECT_EQ(read_file(dir.file("real.ged")).substr(0, 8), "0 HEAD\r\n");
+
+    const std::string pipe = dir.file("pipe.ged");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);  // a reader, so the writer never waits
+    ASSERT_GE(fd, 0);
+    ::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+    const CommandRun piped = gedcom({"export", "--force", data, pipe});
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    char head[8] = {};
+    EXPECT_EQ(::read(fd, head, sizeof head), 8);
+    EXPECT_EQ(std::string(head, 8), "0 HEAD\r\n");
+    ::close(fd);
 }
 
 }  // namespace

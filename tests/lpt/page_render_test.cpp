@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "tests/lpt/lpt_test_support.h"
@@ -130,6 +135,31 @@ TEST(PageRender, SummaryLogBesidePdfNamesTheUnknownCodes) {
     EXPECT_NE(log.find("GS (29)"), std::string::npos) << log;
     EXPECT_NE(log.find("2 x, first at byte 0"), std::string::npos) << log;
     EXPECT_EQ(lpt::log_path_for("a/LPT1"), "a/LPT1.log");
+}
+
+// The PDF goes through a link to its file, and into a node that is not a regular file (a
+// pipe here, standing for a device such as /dev/full) in place: neither is replaced.
+TEST(PageRender, LinkAndPipeTargetsAreWrittenThroughNotReplaced) {
+    namespace fs = std::filesystem;
+    ScratchDir dir;
+    write_file(dir.file("real.pdf"), "old");
+    fs::create_symlink(dir.file("real.pdf"), dir.file("link.pdf"));
+    EXPECT_EQ(lpt::render_pdf(interpret_printer_stream("x\f"), dir.file("link.pdf")), "");
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.pdf")));
+    EXPECT_EQ(read_file(dir.file("real.pdf")).substr(0, 5), "%PDF-");
+
+    const std::string pipe = dir.file("pipe.pdf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);  // a reader, so the writer never waits
+    ASSERT_GE(fd, 0);
+    ::fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+    EXPECT_EQ(lpt::render_pdf(interpret_printer_stream("x\f"), pipe), "");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    char head[5] = {};
+    EXPECT_EQ(::read(fd, head, sizeof head), 5);
+    EXPECT_EQ(std::string(head, 5), "%PDF-");
+    ::close(fd);
+    EXPECT_FALSE(fs::exists(pipe + ".partial"));
 }
 
 }  // namespace

@@ -122,5 +122,31 @@ TEST(ChannelFailure, WhatWasWrittenBeforeAFailedWriteStaysInTheFile) {
     EXPECT_EQ(complete.compare(0, kept.size(), kept), 0);
 }
 
+// A report sent to one of the program's own files, named in any case, would be appended to
+// its records: the name is refused before the file is opened, and the file keeps its bytes.
+TEST(ChannelFailure, TheProgramsOwnFilesAreNotTakenAsTheDiskFile) {
+    for (const char* name : {"FAMLFILE.DT4", "marrfile.dt4", "./MessFile.DT4", "FOPTIONS.DT4", "ALTKEYS.DT4"}) {
+        SCOPED_TRACE(name);
+        ScratchDir dir;
+        write_family(dir, kSmall);
+        ASSERT_EQ(run_rig("print", dir.path(), "{Enter}S{Enter}").status, 0);  // ALTKEYS.DT4 made
+        const std::string file = std::string(name).find("MessFile") != std::string::npos ? "MESSFILE.DT4"
+                                 : std::string(name) == "marrfile.dt4"                    ? "MARRFILE.DT4"
+                                                                                          : name;
+        const std::string before = read_file(dir.file(file));
+        // Were the name taken, the answers would print person 1's sheet into the file; as it
+        // is refused, they fall on the menu, which ignores them.
+        const std::string keys = "{Enter}" + device_keys('A') + "G{Enter}{Esc}" + name + "{Enter}" +
+                                 answer_keys(",,,,,,,,,") + "1{Enter}{Enter}S{Enter}";
+        const RigRun run = run_rig("print", dir.path(), keys);
+        EXPECT_EQ(read_file(dir.file(file)), before);
+        ASSERT_EQ(run.status, 0) << run.stderr_text;
+        const Screen* shown = run.find(std::string(name) + " is one of the program's own files");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(24, 1, 80), pad(" The disk file " + std::string(name) + kStopped, 80));
+        EXPECT_TRUE(run.last().contains("Choose a letter:"));
+    }
+}
+
 }  // namespace
 }  // namespace velmora::test

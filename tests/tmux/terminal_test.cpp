@@ -288,6 +288,27 @@ TEST_F(TerminalProgram, PrinterMappedToPdfRendersTheSheetWhenThePortCloses) {
     pane_->wait_for("velmorap-status=0", true);
 }
 
+// Ctrl-C at a prompt while the printer port is open still renders what was printed: the
+// program's end finishes the virtual printer as the menu's close would have.
+TEST_F(TerminalProgram, CtrlCWithThePdfPortOpenStillRendersThePrintedSheet) {
+    FamilyBuilder family;
+    family.marriage(family.person({.name = "Adam Smith", .sex = 'M'}), family.person({.name = "Eve Jones", .sex = 'F'}));
+    family.write(dir_.path());
+    start_at_menu("VELMORA_LPT1=pdf:printout.pdf");
+    pane_->send("G Enter");
+    pane_->wait_for("FORM FEED");
+    pane_->send("Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter");
+    pane_->wait_for("Print family group sheet for:");
+    pane_->send("1 Enter");
+    pane_->wait_for("Print family group sheet for:");
+    pane_->send("C-c");
+    pane_->wait_for("velmorap-status=130", true);
+    expect_terminal_restored(*pane_);
+    const std::string text = run_command("pdftotext -layout " + shell_word(dir_.file("printout.pdf")) + " -");
+    EXPECT_NE(text.find("Adam Smith"), std::string::npos) << text;
+    EXPECT_NE(read_file(dir_.file("printout.log")).find("No unknown control codes"), std::string::npos);
+}
+
 TEST_F(TerminalProgram, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     start_at_menu();
     pane_->send("C-c");

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -85,18 +86,27 @@ int run_export(const std::string& dir, const std::string& gedcom_path, bool forc
     DataSet data;
     if (const std::string error = load_data_set(dir, data); !error.empty()) return command_failure(kSpec, error);
     const ExportResult result = export_gedcom(data, velmora_version());
-    // Written beside its final name and renamed, so an existing file is never left half-replaced.
-    const std::string temporary = gedcom_path + ".velmora-tmp";
+    // A file is written beside its final name and renamed, so an existing one is never left
+    // half-replaced; a link leads to its file, and a device or pipe (/dev/stdout) is written
+    // in place, since a rename would replace the node itself.
+    std::error_code ec;
+    std::string target = gedcom_path;
+    if (std::filesystem::is_symlink(target, ec))
+        if (const std::filesystem::path real = std::filesystem::canonical(target, ec); !ec) target = real.string();
+    const std::filesystem::file_status node = std::filesystem::status(target, ec);
+    const bool in_place = std::filesystem::exists(node) && !std::filesystem::is_regular_file(node);
+    const std::string temporary = in_place ? target : target + ".velmora-tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(result.gedcom.data(), static_cast<std::streamsize>(result.gedcom.size()));
         out.close();
         if (!out) {
-            std::remove(temporary.c_str());
-            return command_failure(kSpec, "cannot write " + gedcom_path + ": " + std::strerror(errno));
+            const std::string err = std::strerror(errno);
+            if (!in_place) std::remove(temporary.c_str());
+            return command_failure(kSpec, "cannot write " + gedcom_path + ": " + err);
         }
     }
-    if (std::rename(temporary.c_str(), gedcom_path.c_str()) != 0) {
+    if (!in_place && std::rename(temporary.c_str(), target.c_str()) != 0) {
         const std::string err = std::strerror(errno);
         std::remove(temporary.c_str());
         return command_failure(kSpec, "cannot write " + gedcom_path + ": " + err);

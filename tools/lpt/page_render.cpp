@@ -12,8 +12,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -254,6 +259,28 @@ std::string cairo_failure(const std::string& what, cairo_status_t status) {
     return what + ": " + cairo_status_to_string(status);
 }
 
+// The PDF's bytes go straight to the descriptor, so a full disk or device shows as the
+// failing write (cairo's own file output does not report a failed flush or close).
+struct PdfFile {
+    int fd = -1;
+    int error = 0;
+};
+
+cairo_status_t write_pdf_bytes(void* closure, const unsigned char* data, unsigned int length) {
+    PdfFile& file = *static_cast<PdfFile*>(closure);
+    while (length > 0 && file.error == 0) {
+        const ssize_t n = ::write(file.fd, data, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            file.error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        data += n;
+        length -= static_cast<unsigned int>(n);
+    }
+    return file.error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
 }  // namespace
 
 std::string cp437_codes_without_glyph() {
@@ -274,11 +301,22 @@ const Paper& paper_for(const Page& page) {
 
 std::string render_pdf(const Printout& printout, const std::string& pdf_path) {
     if (!fonts().error.empty()) return fonts().error;
-    // Written beside the target and renamed, so a viewer never sees half a file.
-    const std::string partial = pdf_path + ".partial";
+    // A regular file is written beside its target and renamed, so a viewer never sees half a
+    // file; a link leads to its file, and a device or pipe is written in place, since a rename
+    // would replace the node itself.
+    std::error_code ec;
+    std::string target = pdf_path;
+    if (std::filesystem::is_symlink(target, ec))
+        if (const std::filesystem::path real = std::filesystem::canonical(target, ec); !ec) target = real.string();
+    const std::filesystem::file_status node = std::filesystem::status(target, ec);
+    const bool in_place = std::filesystem::exists(node) && !std::filesystem::is_regular_file(node);
+    const std::string partial = in_place ? target : target + ".partial";
     const Paper& first = paper_for(printout.pages.front());
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create(partial.c_str(), first.width_in * kPointsPerInch, first.height_in * kPointsPerInch);
+    PdfFile file;
+    file.fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file.fd < 0) return "cannot write " + pdf_path + ": " + std::strerror(errno);
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+        write_pdf_bytes, &file, first.width_in * kPointsPerInch, first.height_in * kPointsPerInch);
     cairo_t* cr = cairo_create(surface);
     for (const Page& page : printout.pages) {
         const Paper& paper = paper_for(page);
@@ -291,12 +329,14 @@ std::string render_pdf(const Printout& printout, const std::string& pdf_path) {
     cairo_surface_finish(surface);
     const cairo_status_t written = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    std::error_code ec;
-    if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS) {
-        std::filesystem::remove(partial, ec);
+    if (::close(file.fd) != 0 && file.error == 0) file.error = errno;
+    if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS || file.error != 0) {
+        if (!in_place) std::filesystem::remove(partial, ec);
+        if (file.error != 0) return "cannot write " + pdf_path + ": " + std::strerror(file.error);
         return cairo_failure("cannot write " + pdf_path, drawn != CAIRO_STATUS_SUCCESS ? drawn : written);
     }
-    std::filesystem::rename(partial, pdf_path, ec);
+    if (in_place) return "";
+    std::filesystem::rename(partial, target, ec);
     if (ec) {
         std::filesystem::remove(partial, ec);
         return "cannot write " + pdf_path;

@@ -11,6 +11,7 @@
 #include "common/platform/console.h"
 #include "common/platform/control.h"
 #include "common/platform/dos_files.h"
+#include "common/platform/whole_file.h"
 #include "common/text/text_format.h"
 
 namespace velmora {
@@ -176,22 +177,10 @@ std::string options_file_read_only(const std::string& dos_name) {
 
 std::string write_options(const OptionSettings& settings, const std::string& path_text) {
     const std::string bytes = options_file_bytes(settings, path_text);
-    const std::string target = host_path(kOptionsFileName);
-    const std::string temp = target + ".new";
     if (std::string refused = options_file_read_only(kOptionsFileName); !refused.empty()) return refused;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            ::unlink(temp.c_str());
-            return "Can not write the options file " + std::string(kOptionsFileName);
-        }
-    }
-    if (file_faults().disk_full || std::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    // Written whole through a link to its file, never half (see replace_file_whole).
+    if (file_faults().disk_full || !replace_file_whole(host_path(kOptionsFileName), bytes).empty())
         return "Can not write the options file " + std::string(kOptionsFileName);
-    }
     return {};
 }
 

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "common/platform/mapped_files.h"
+#include "common/platform/whole_file.h"
 
 namespace velmora {
 namespace {
@@ -192,24 +193,7 @@ std::string copy_file(std::string_view from_dos, std::string_view to_dos) {
     auto data = read_whole_file(from_dos);
     if (!data) return "cannot read " + std::string(from_dos);
     if (injected_write_failure()) return "disk full";
-    const std::string target = host_path(to_dos);
-    const std::string temp = target + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "cannot create " + std::string(to_dos);
-        out.write(data->data(), static_cast<std::streamsize>(data->size()));
-        out.flush();
-        if (!out) {
-            ::unlink(temp.c_str());
-            return "cannot write " + std::string(to_dos);
-        }
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const std::string why = error_text(errno);
-        ::unlink(temp.c_str());
-        return why;
-    }
-    return {};
+    return replace_file_whole(host_path(to_dos), *data, std::string(to_dos));
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept { *this = std::move(other); }

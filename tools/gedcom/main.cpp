@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/platform/command_line.h"
+#include "common/platform/whole_file.h"
 #include "tools/gedcom/data_set.h"
 #include "tools/gedcom/gedcom_export.h"
 #include "tools/gedcom/gedcom_import.h"
@@ -46,10 +47,17 @@ bool read_file(const std::string& path, std::string& bytes, std::string& why) {
     return true;
 }
 
-void print_losses(const LossReport& losses) {
+// True when path is the file standard output goes to (/dev/stdout, or a file it was sent to).
+bool is_standard_output(const std::string& path) {
+    struct stat out {}, file {};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && ::stat(path.c_str(), &file) == 0 && out.st_dev == file.st_dev &&
+           out.st_ino == file.st_ino;
+}
+
+void print_losses(const LossReport& losses, FILE* to = stdout) {
     if (losses.empty()) return;
-    std::printf("Not held by the records:\n");
-    for (const std::string& line : losses.lines()) std::printf("  %s\n", line.c_str());
+    std::fprintf(to, "Not held by the records:\n");
+    for (const std::string& line : losses.lines()) std::fprintf(to, "  %s\n", line.c_str());
 }
 
 int run_import(const std::string& gedcom_path, const std::string& dir, bool force) {
@@ -86,36 +94,15 @@ int run_export(const std::string& dir, const std::string& gedcom_path, bool forc
     DataSet data;
     if (const std::string error = load_data_set(dir, data); !error.empty()) return command_failure(kSpec, error);
     const ExportResult result = export_gedcom(data, velmora_version());
-    // A file is written beside its final name and renamed, so an existing one is never left
-    // half-replaced; a link leads to its file, and a device or pipe (/dev/stdout) is written
-    // in place, since a rename would replace the node itself.
-    std::error_code ec;
-    std::string target = gedcom_path;
-    if (std::filesystem::is_symlink(target, ec))
-        if (const std::filesystem::path real = std::filesystem::canonical(target, ec); !ec) target = real.string();
-    const std::filesystem::file_status node = std::filesystem::status(target, ec);
-    const bool in_place = std::filesystem::exists(node) && !std::filesystem::is_regular_file(node);
-    const std::string temporary = in_place ? target : target + ".velmora-tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(result.gedcom.data(), static_cast<std::streamsize>(result.gedcom.size()));
-        out.close();
-        if (!out) {
-            const std::string err = std::strerror(errno);
-            if (!in_place) std::remove(temporary.c_str());
-            return command_failure(kSpec, "cannot write " + gedcom_path + ": " + err);
-        }
-    }
-    if (!in_place && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        const std::string err = std::strerror(errno);
-        std::remove(temporary.c_str());
-        return command_failure(kSpec, "cannot write " + gedcom_path + ": " + err);
-    }
-    std::printf("Exported %s to %s (GEDCOM 5.5.1, UTF-8):\n", dir.c_str(), gedcom_path.c_str());
-    std::printf("  %d persons, %d marriages, %d message lines, %d places\n", result.persons, result.families, result.notes,
-                result.places);
-    print_losses(result.losses);
-    for (const std::string& d : result.differences) std::printf("  would not come back the same on import: %s\n", d.c_str());
+    // Written whole through a link to its file; a device or pipe (/dev/stdout) in place.
+    if (const std::string error = replace_file_whole(gedcom_path, result.gedcom); !error.empty()) return command_failure(kSpec, error);
+    // The summary must not mix into the GEDCOM when that went to standard output.
+    FILE* const summary = is_standard_output(gedcom_path) ? stderr : stdout;
+    std::fprintf(summary, "Exported %s to %s (GEDCOM 5.5.1, UTF-8):\n", dir.c_str(), gedcom_path.c_str());
+    std::fprintf(summary, "  %d persons, %d marriages, %d message lines, %d places\n", result.persons, result.families, result.notes,
+                 result.places);
+    print_losses(result.losses, summary);
+    for (const std::string& d : result.differences) std::fprintf(summary, "  would not come back the same on import: %s\n", d.c_str());
     return 0;
 }
 

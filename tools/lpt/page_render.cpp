@@ -23,6 +23,7 @@
 #include <map>
 
 #include "common/platform/cp437.h"
+#include "common/platform/whole_file.h"
 
 namespace velmora::lpt {
 namespace {
@@ -301,47 +302,31 @@ const Paper& paper_for(const Page& page) {
 
 std::string render_pdf(const Printout& printout, const std::string& pdf_path) {
     if (!fonts().error.empty()) return fonts().error;
-    // A regular file is written beside its target and renamed, so a viewer never sees half a
-    // file; a link leads to its file, and a device or pipe is written in place, since a rename
-    // would replace the node itself.
-    std::error_code ec;
-    std::string target = pdf_path;
-    if (std::filesystem::is_symlink(target, ec))
-        if (const std::filesystem::path real = std::filesystem::canonical(target, ec); !ec) target = real.string();
-    const std::filesystem::file_status node = std::filesystem::status(target, ec);
-    const bool in_place = std::filesystem::exists(node) && !std::filesystem::is_regular_file(node);
-    const std::string partial = in_place ? target : target + ".partial";
+    // Written whole through a link to its file, so a viewer never sees half a file; a device
+    // or pipe is written in place (see replace_file_whole).
     const Paper& first = paper_for(printout.pages.front());
-    PdfFile file;
-    file.fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file.fd < 0) return "cannot write " + pdf_path + ": " + std::strerror(errno);
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-        write_pdf_bytes, &file, first.width_in * kPointsPerInch, first.height_in * kPointsPerInch);
-    cairo_t* cr = cairo_create(surface);
-    for (const Page& page : printout.pages) {
-        const Paper& paper = paper_for(page);
-        cairo_pdf_surface_set_size(surface, paper.width_in * kPointsPerInch, paper.height_in * kPointsPerInch);
-        draw_page(cr, page, paper);
-        cairo_show_page(cr);
-    }
-    const cairo_status_t drawn = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const cairo_status_t written = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (::close(file.fd) != 0 && file.error == 0) file.error = errno;
-    if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS || file.error != 0) {
-        if (!in_place) std::filesystem::remove(partial, ec);
+    return replace_file_whole(pdf_path, [&](int fd) -> std::string {
+        PdfFile file;
+        file.fd = fd;
+        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+            write_pdf_bytes, &file, first.width_in * kPointsPerInch, first.height_in * kPointsPerInch);
+        cairo_t* cr = cairo_create(surface);
+        for (const Page& page : printout.pages) {
+            const Paper& paper = paper_for(page);
+            cairo_pdf_surface_set_size(surface, paper.width_in * kPointsPerInch, paper.height_in * kPointsPerInch);
+            draw_page(cr, page, paper);
+            cairo_show_page(cr);
+        }
+        const cairo_status_t drawn = cairo_status(cr);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        const cairo_status_t written = cairo_surface_status(surface);
+        cairo_surface_destroy(surface);
         if (file.error != 0) return "cannot write " + pdf_path + ": " + std::strerror(file.error);
-        return cairo_failure("cannot write " + pdf_path, drawn != CAIRO_STATUS_SUCCESS ? drawn : written);
-    }
-    if (in_place) return "";
-    std::filesystem::rename(partial, target, ec);
-    if (ec) {
-        std::filesystem::remove(partial, ec);
-        return "cannot write " + pdf_path;
-    }
-    return "";
+        if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS)
+            return cairo_failure("cannot write " + pdf_path, drawn != CAIRO_STATUS_SUCCESS ? drawn : written);
+        return "";
+    });
 }
 
 std::string render_pngs(const Printout& printout, const std::string& dir, const std::string& stem, int dpi,

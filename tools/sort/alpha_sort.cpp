@@ -18,6 +18,7 @@
 #include "common/options/options.h"
 #include "common/platform/dos_files.h"
 #include "common/platform/mapped_files.h"
+#include "common/platform/whole_file.h"
 
 namespace velmora {
 namespace {
@@ -154,25 +155,14 @@ private:
     std::string block_;
 };
 
-// Writes a new file beside target through fill and renames it over target, so that target
-// is never left half written.
+// Writes target whole through fill (see replace_file_whole), so it is never left half written.
 std::string write_replacing(const std::string& target, const std::function<void(BlockWriter&)>& fill) {
-    const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
-    std::string temp = dir + "/.ALPHA2.DTA.XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return "cannot create a file in " + dir + ": " + error_text(errno);
-    BlockWriter writer(fd);
-    fill(writer);
-    int err = writer.finish();
-    if (err == 0 && ::fchmod(fd, 0644) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(temp.c_str());
-        return "cannot write " + target + ": " + error_text(err);
-    }
-    return {};
+    return replace_file_whole(target, [&](int fd) {
+        BlockWriter writer(fd);
+        fill(writer);
+        const int err = writer.finish();
+        return err == 0 ? std::string() : "cannot write " + target + ": " + error_text(err);
+    });
 }
 
 }  // namespace

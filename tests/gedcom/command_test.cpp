@@ -161,6 +161,13 @@ TEST(GedcomCommand, ExportThroughALinkOrIntoAPipeKeepsTheNode) {
     EXPECT_EQ(::read(fd, head, sizeof head), 8);
     EXPECT_EQ(std::string(head, 8), "0 HEAD\r\n");
     ::close(fd);
+
+    // Into standard output: the GEDCOM alone there, the summary on standard error.
+    const CommandRun out = gedcom({"export", "--force", data, "/dev/stdout"});
+    EXPECT_EQ(out.status, 0) << out.err;
+    EXPECT_TRUE(out.out.starts_with("0 HEAD\r\n"));
+    EXPECT_TRUE(out.out.ends_with("0 TRLR\r\n"));
+    EXPECT_TRUE(out.err.starts_with("Exported " + data + " to /dev/stdout (GEDCOM 5.5.1, UTF-8):\n")) << out.err;
 }
 
 }  // namespace

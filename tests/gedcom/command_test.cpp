@@ -72,6 +72,24 @@ TEST(GedcomCommand, ExistingDataIsReplacedOnlyWithForce) {
     EXPECT_FALSE(exists(dir.file("FOPTIONS.DT4")));  // an import writes no options file
 }
 
+TEST(GedcomCommand, ADataFileThatIsALinkIsWrittenThroughIt) {
+    ScratchDir dir;
+    const std::string ged = dir.file("family.ged");
+    write_file(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n");
+    ASSERT_EQ(std::system(("mkdir " + shell_word(dir.file("data")) + " " + shell_word(dir.file("kept"))).c_str()), 0);
+    write_file(dir.file("kept/ALPHFILE.DT4"), "old");
+    ::chmod(dir.file("kept/ALPHFILE.DT4").c_str(), 0640);
+    std::filesystem::create_symlink("../kept/ALPHFILE.DT4", dir.file("data/ALPHFILE.DT4"));
+    const CommandRun run = gedcom({"import", "--force", ged, dir.file("data")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("data/ALPHFILE.DT4")));
+    EXPECT_EQ(read_file(dir.file("kept/ALPHFILE.DT4")), "LEE  ANN L");
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("kept/ALPHFILE.DT4").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the mode of the file replaced
+    EXPECT_EQ(command_output("ls -A " + shell_word(dir.file("kept"))), "ALPHFILE.DT4\n");  // no temporary file left
+}
+
 TEST(GedcomCommand, AFileThatCannotBePutInPlaceLeavesTheOthersAsTheyWere) {
     ScratchDir dir;
     const std::string ged = dir.file("family.ged");

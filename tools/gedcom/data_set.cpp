@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/platform/whole_file.h"
+
 namespace velmora {
 
 const DataFileName kDataFileNames[5] = {
@@ -73,23 +75,24 @@ std::string serialise(const std::vector<Record>& records) {
     return out;
 }
 
-// Writes bytes to a new temporary file in dir; returns its path, or empty with why set.
-std::string write_temporary(const std::string& dir, const std::string& bytes, std::string& why) {
-    std::string path = dir + "/.velmora-gedcom-XXXXXX";
-    const int fd = mkstemp(path.data());
-    if (fd < 0) { why = "cannot create a file in " + dir + ": " + std::strerror(errno); return {}; }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) { why = "cannot write in " + dir + ": " + std::strerror(errno); break; }
-        done += static_cast<std::size_t>(n);
-    }
-    if (why.empty() && fsync(fd) != 0) why = "cannot write in " + dir + ": " + std::strerror(errno);
-    fchmod(fd, 0644);
-    if (::close(fd) != 0 && why.empty()) why = "cannot write in " + dir + ": " + std::strerror(errno);
-    if (!why.empty()) { std::remove(path.c_str()); return {}; }
-    return path;
+// Where the file of that name in dir is written: a link leads to its file (the link stays),
+// so the temporary file goes beside that. Anything but a regular file is replaced as it was
+// before (a directory makes the rename fail, and the others are put back).
+std::string data_file_target(const std::string& dir, const std::string& on_disk_name) {
+    const std::string path = dir + "/" + on_disk_name;
+    const WholeFileTarget where = resolve_whole_file_target(path);
+    return where.error.empty() && !where.in_place ? where.path : path;
+}
+
+// Writes the new contents of target to a temporary file beside it (with the mode of the file
+// it replaces); the file is not in place until commit_file_whole.
+PreparedFile write_temporary(const std::string& target, const std::string& bytes, std::string& why) {
+    PreparedFile prepared = prepare_file_whole(target, [&](int fd) {
+        const int err = write_all_to(fd, bytes);
+        return err == 0 ? std::string() : "cannot write " + target + ": " + std::strerror(err);
+    });
+    why = prepared.error;
+    return prepared;
 }
 
 }  // namespace
@@ -123,29 +126,38 @@ std::string write_data_set(const std::string& dir, const DataSet& data) {
     }
     const std::string contents[5] = {serialise(data.persons), serialise(data.alpha), serialise(data.marriages),
                                      serialise(data.messages), serialise(data.locations)};
-    std::string temporary[5], target[5], backup[5];
+    PreparedFile prepared[5];
+    std::string target[5], backup[5];
     bool existed[5] = {};
     std::string why;
-    for (int i = 0; i < 5 && why.empty(); ++i) temporary[i] = write_temporary(dir, contents[i], why);
+    for (int i = 0; i < 5 && why.empty(); ++i) {
+        const std::string on_disk = find_in_dir(dir, kDataFileNames[i].name);
+        target[i] = data_file_target(dir, on_disk.empty() ? std::string(kDataFileNames[i].name) : on_disk);
+        existed[i] = ::access(target[i].c_str(), F_OK) == 0;
+        if (const WholeFileTarget where = resolve_whole_file_target(target[i]); where.in_place) {
+            // Not a regular file: a temporary file beside it, for the rename to refuse.
+            prepared[i] = write_temporary(target[i] + ".velmora-new", contents[i], why);
+            prepared[i].target = target[i];
+        } else {
+            prepared[i] = write_temporary(target[i], contents[i], why);
+        }
+    }
     int renamed = 0;
     for (; why.empty() && renamed < 5; ++renamed) {
         const int i = renamed;
-        const std::string on_disk = find_in_dir(dir, kDataFileNames[i].name);
-        target[i] = dir + "/" + (on_disk.empty() ? std::string(kDataFileNames[i].name) : on_disk);
         // The file being replaced keeps a second name until all five are in place, so that
         // a rename failing half-way can put back the ones already replaced.
-        existed[i] = !on_disk.empty();
         if (existed[i]) {
-            backup[i] = temporary[i] + ".old";
+            backup[i] = prepared[i].temporary + ".old";
             if (::link(target[i].c_str(), backup[i].c_str()) != 0) backup[i].clear();
         }
-        if (std::rename(temporary[i].c_str(), target[i].c_str()) != 0) {
-            why = "cannot put the new " + std::string(kDataFileNames[i].name) + " in place in " + dir + ": " + std::strerror(errno);
+        if (!commit_file_whole(prepared[i]).empty()) {
+            why = "cannot put the new " + std::string(kDataFileNames[i].name) + " in place in " + dir +
+                  prepared[i].error.substr(prepared[i].error.rfind(':'));
             if (!backup[i].empty()) std::remove(backup[i].c_str());
             backup[i].clear();
             break;
         }
-        temporary[i].clear();
     }
     for (int i = 0; i < renamed && !why.empty(); ++i) {
         if (!backup[i].empty()) std::rename(backup[i].c_str(), target[i].c_str());
@@ -153,8 +165,7 @@ std::string write_data_set(const std::string& dir, const DataSet& data) {
         else why += "; the new " + std::string(kDataFileNames[i].name) + " could not be taken back";  // no second name
         backup[i].clear();
     }
-    for (const std::string& t : temporary)
-        if (!t.empty()) std::remove(t.c_str());
+    for (PreparedFile& p : prepared) discard_file_whole(p);
     for (const std::string& b : backup)
         if (!b.empty()) std::remove(b.c_str());
     if (!why.empty() && made_dir) rmdir(dir.c_str());

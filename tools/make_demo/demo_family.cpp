@@ -4,6 +4,7 @@
 #include "tools/make_demo/demo_family.h"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 
 #include "common/options/options.h"
@@ -204,6 +205,9 @@ FamilyBuilder build_family() {
 
 std::string write_demo_directory(const std::string& dir) {
     try {
+        std::error_code made;
+        std::filesystem::create_directories(dir, made);  // a new demo directory is made
+        if (made) return "cannot make the directory " + dir + ": " + made.message();
         build_family().write(dir);
         std::ofstream notes(dir + "/FAMILY.TXT", std::ios::binary | std::ios::trunc);
         for (const char* line : family_notes()) notes << line << "\r\n";

@@ -65,6 +65,12 @@ WholeFileTarget resolve_whole_file_target(const std::string& path, const std::st
     const std::string& shown = shown_name.empty() ? path : shown_name;
     WholeFileTarget where;
     where.path = path;
+    // A device or pipe is written through the name given: /dev/stdout leads to a link of
+    // /proc whose text ("pipe:[…]") is no path, but which the kernel follows when opening.
+    if (struct stat st {}; ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        where.in_place = true;
+        return where;
+    }
     for (int hops = 0;; ++hops) {
         struct stat st {};
         if (::lstat(where.path.c_str(), &st) != 0) {

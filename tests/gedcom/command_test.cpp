@@ -186,6 +186,13 @@ TEST(GedcomCommand, ExportThroughALinkOrIntoAPipeKeepsTheNode) {
     EXPECT_TRUE(out.out.starts_with("0 HEAD\r\n"));
     EXPECT_TRUE(out.out.ends_with("0 TRLR\r\n"));
     EXPECT_TRUE(out.err.starts_with("Exported " + data + " to /dev/stdout (GEDCOM 5.5.1, UTF-8):\n")) << out.err;
+    // Standard output a pipe: /dev/stdout leads to "pipe:[…]", which is no path name.
+    int status = -1;
+    const std::string piped_out =
+        command_output(std::string(VELMORA_GEDCOM_PATH) + " export --force " + shell_word(data) + " /dev/stdout 2>/dev/null", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(piped_out.starts_with("0 HEAD\r\n"));
+    EXPECT_TRUE(piped_out.ends_with("0 TRLR\r\n"));
 }
 
 }  // namespace

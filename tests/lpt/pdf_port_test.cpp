@@ -1,4 +1,4 @@
-// The "pdf:FILE" port mapping: the spec form shared by the terminal settings and the rig,
+// The "pdf:FILE" port mapping: the one port form shared by the terminal settings and the rig,
 // a port that collects the whole run and renders it again at every close, the summary log
 // beside the PDF, and the failures a port reports when it closes.
 #include <gtest/gtest.h>

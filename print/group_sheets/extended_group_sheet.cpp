@@ -29,18 +29,10 @@ struct EventPlaces {
     const std::array<std::string, 6>& check;
 };
 
-// A date and its place part (written whatever the place holds).
-void write_dated_place(std::string_view date, std::string_view place_name, std::string_view check) {
-    out(date);
-    out(" in: ");
-    out(place_name);
-    out("  ");
-    if (group_sheet_settings.print_check_values) out(check);
-}
-
 void write_event_text(std::string_view date, const EventPlaces& places, int e) {
     const auto i = static_cast<std::size_t>(e);
-    write_dated_place(date, places.name[i], places.check[i]);
+    out(date);
+    write_full_place_part(places.name[i], places.check[i]);
 }
 
 // Event lines of a person: birth, labelled events, death, labelled events, bottom line.
@@ -182,7 +174,8 @@ void write_marriage() {
     output.line_count += 9;
     auto write_marriage_line = [&](std::string_view lead, std::string_view date, int which) {
         out(lead);
-        write_dated_place(date, m.place_name[static_cast<std::size_t>(which)], m.place_check[static_cast<std::size_t>(which)]);
+        out(date);
+        write_full_place_part(m.place_name[static_cast<std::size_t>(which)], m.place_check[static_cast<std::size_t>(which)]);
         write_uncounted();
     };
     write_marriage_line(" Married: ", m.marriage_date, 1);

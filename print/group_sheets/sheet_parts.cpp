@@ -67,23 +67,16 @@ void write_name_line(std::string_view lead, std::string_view name, std::string_v
     if (counted) ++output.line_count;
 }
 
-std::string place_part(const std::string& place_name, const std::string& check) {
-    const bool show_check = group_sheet_settings.print_check_values;
-    if (is_blank(place_name) && !(show_check && !is_blank(check))) return {};
-    return full_place_part(place_name, check);
+void write_place_part(std::string_view place_name, std::string_view check) {
+    if (is_blank(place_name) && !(group_sheet_settings.print_check_values && !is_blank(check))) return;
+    write_full_place_part(place_name, check);
 }
 
-void write_place_part(std::string_view place_name, std::string_view check) {
-    const bool show_check = group_sheet_settings.print_check_values;
-    if (is_blank(place_name) && !(show_check && !is_blank(check))) return;
+void write_full_place_part(std::string_view place_name, std::string_view check) {
     out(" in: ");
     out(place_name);
     out("  ");
-    if (show_check) out(check);
-}
-
-std::string full_place_part(const std::string& place_name, const std::string& check) {
-    return " in: " + place_name + "  " + (group_sheet_settings.print_check_values ? check : std::string());
+    if (group_sheet_settings.print_check_values) out(check);
 }
 
 std::string field_label(int index) { return fit_width(options.field_labels[static_cast<std::size_t>(index)], index == kOthr5 ? 11 : 9); }

@@ -20,13 +20,11 @@ std::string code_and_ref_part(std::string_view code_number, std::string_view ref
 void write_name_line(std::string_view lead, std::string_view name, std::string_view code_number,
                      std::string_view ref_field, bool counted = true);
 
-// " in: " + place + two blanks (+ check value) when the place or a shown check value is
-// set; otherwise nothing.
-std::string place_part(const std::string& place_name, const std::string& check);
-// Writes that part (nothing when place_part would be empty).
+// Writes " in: " + place + two blanks (+ check value) when the place or a shown check
+// value is set; otherwise nothing.
 void write_place_part(std::string_view place_name, std::string_view check);
-// The same part written whatever the place holds (extended sheet).
-std::string full_place_part(const std::string& place_name, const std::string& check);
+// Writes the same part whatever the place holds (extended sheet).
+void write_full_place_part(std::string_view place_name, std::string_view check);
 
 // A label of the options at its printed width (9, or 11 for Othr5).
 std::string field_label(int index);

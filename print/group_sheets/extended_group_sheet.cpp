@@ -80,7 +80,7 @@ void write_view_events(const PersonView& v) {
 void write_trimmed_name_line(std::string_view lead, const PersonRecord& person) {
     out(lead);
     out(rtrim_view(person.name_view()));
-    out(code_and_ref_part(person.code_number_view(), person.ref_field_view()));
+    write_code_and_ref_part(person.code_number_view(), person.ref_field_view());
     write_uncounted();
 }
 

@@ -42,20 +42,8 @@ void write_emphasised_name(std::string_view name) {
     }
 }
 
-std::string code_and_ref_part(std::string_view code_number, std::string_view ref_field) {
+void write_code_and_ref_part(std::string_view code_number, std::string_view ref_field) {
     const GroupSheetSettings& s = group_sheet_settings;
-    std::string part = "  ";
-    if (s.print_code_numbers) part.append("#").append(code_number);
-    if (s.print_ref_after_name && !is_blank(ref_field)) part.append("[").append(rtrim_view(ref_field)).append("]");
-    return part;
-}
-
-void write_name_line(std::string_view lead, std::string_view name, std::string_view code_number,
-                     std::string_view ref_field, bool counted) {
-    const GroupSheetSettings& s = group_sheet_settings;
-    out(lead);
-    write_emphasised_name(name);
-    // The parts of code_and_ref_part, written as they are.
     out(s.print_code_numbers ? "  #" : "  ");
     if (s.print_code_numbers) out(code_number);
     if (s.print_ref_after_name && !is_blank(ref_field)) {
@@ -63,6 +51,13 @@ void write_name_line(std::string_view lead, std::string_view name, std::string_v
         out(rtrim_view(ref_field));
         out("]");
     }
+}
+
+void write_name_line(std::string_view lead, std::string_view name, std::string_view code_number,
+                     std::string_view ref_field, bool counted) {
+    out(lead);
+    write_emphasised_name(name);
+    write_code_and_ref_part(code_number, ref_field);
     out(output.line_end);
     if (counted) ++output.line_count;
 }

@@ -13,8 +13,8 @@ namespace velmora {
 
 // The name in bold codes, double struck with backspaces, or plain, as the device allows.
 void write_emphasised_name(std::string_view name);
-// "  #" and the code number, or two blanks; then "[ref]" when asked for and not blank.
-std::string code_and_ref_part(std::string_view code_number, std::string_view ref_field);
+// Writes "  #" and the code number, or two blanks; then "[ref]" when asked for and not blank.
+void write_code_and_ref_part(std::string_view code_number, std::string_view ref_field);
 // The end of a name line: emphasised name, code number and reference parts, line end;
 // counts the line when counted is true.
 void write_name_line(std::string_view lead, std::string_view name, std::string_view code_number,

@@ -161,8 +161,6 @@ int chart_number(int line) {
     return ancestor_settings.number_mode == 2 ? chart_tables().lines[l].position : ancestor_slots[l];
 }
 
-std::string sheet_number(int record_number) { return number_text(record_number); }
-
 void pause_when_asked() {
     if (options.Pause == 1) paper_pause();
 }

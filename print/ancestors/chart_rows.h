@@ -77,8 +77,6 @@ void flush_chart_row(ChartRow& row, int line);
 
 // The number a line prints by number_mode: the record number, or the line's position.
 int chart_number(int line);
-// A record number of the generation-6 or -7 sheets in the number format.
-std::string sheet_number(int record_number);
 
 void pause_when_asked();
 

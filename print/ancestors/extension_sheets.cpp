@@ -2,6 +2,7 @@
 // generation-5 person (its parents, with record numbers), or eight (its parents with their
 // birth and death lines and their parents). Rows are overprinted passes.
 #include "common/data/name_keys.h"
+#include "common/text/text_format.h"
 #include "print/ancestors/ancestor_state.h"
 #include "print/ancestors/chart_layouts.h"
 #include "print/ancestors/chart_rows.h"
@@ -34,18 +35,18 @@ void print_half_group(int person, char upper_lead, char lower_lead) {
 
     std::string name(30, ' ');
     if (slot(person) != 0) name = load_fitted(person);
-    row.pass(0, upper + name + std::string(blanks(21)) + sheet_number(slot(father)));
+    row.pass(0, upper + name + std::string(blanks(21)) + number_text(slot(father)));
     row.end_with(0, " " + std::string(31, '_') + "|");
     if (slot(person) != 0) fill_info_queue(info, true, 0, false);
 
     const std::string mother_name = load_fitted(mother);
     row.pass(0, lower + info[0]);
-    row.pass(21, sheet_number(slot(person)));
+    row.pass(21, number_text(slot(person)));
     row.pass(32, "|" + mother_name);
     row.end_with(33, kUnderscores30);
 
     row.pass(0, lower + info[1]);
-    row.end_with(52, sheet_number(slot(mother)));
+    row.end_with(52, number_text(slot(mother)));
 }
 
 }  // namespace
@@ -56,10 +57,10 @@ void print_generation_6_sheet() {
         const int f = 2 * q, m = 2 * q + 1;
         row.pass(1, load_fitted(f));
         row.end_with(0, std::string(31, '_'));
-        row.end_with(0, "|" + std::string(blanks(20)) + sheet_number(slot(f)));
+        row.end_with(0, "|" + std::string(blanks(20)) + number_text(slot(f)));
         row.pass(1, load_fitted(m));
         row.end_with(0, "|" + kUnderscores30);
-        row.end_with(21, sheet_number(slot(m)));
+        row.end_with(21, number_text(slot(m)));
     }
     out("\f");
 }

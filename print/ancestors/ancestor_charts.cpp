@@ -58,8 +58,6 @@ const char* const kMenuRows[] = {
     "G - Print 4 generations - 132 columns on one sheet (full 40 character names)",
 };
 
-bool printer_overprints() { return options.Bcksp != 0 || options.CRw_o != 0; }
-
 const ChartFormat& choose_chart_format() {
     clear_screen();
     int row = 1;

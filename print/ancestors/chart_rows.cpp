@@ -139,7 +139,7 @@ void queue_ancestor_info(int line, int g) {
 }
 
 void print_chart_number(ChartRow& row, int line, int g) {
-    if (ancestor_settings.number_mode == 0 || (options.Bcksp == 0 && options.CRw_o == 0)) return;
+    if (ancestor_settings.number_mode == 0 || !printer_overprints()) return;
     if (ancestor_settings.full_names && line % 2 != 0) return;
     const int col = ancestor_settings.info_column[static_cast<std::size_t>(g)] - chart_queues.range.offset + 23;
     row.pass(col, number_text(chart_number(line)));
@@ -164,5 +164,7 @@ int chart_number(int line) {
 void pause_when_asked() {
     if (options.Pause == 1) paper_pause();
 }
+
+bool printer_overprints() { return options.Bcksp != 0 || options.CRw_o != 0; }
 
 }  // namespace velmora

@@ -79,5 +79,7 @@ void flush_chart_row(ChartRow& row, int line);
 int chart_number(int line);
 
 void pause_when_asked();
+// Whether the printer can overprint: by backspacing or by a return without line feed.
+bool printer_overprints();
 
 }  // namespace velmora

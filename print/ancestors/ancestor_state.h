@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "print/ancestors/chart_tables.h"
+
 namespace velmora {
 
 struct AncestorChartSettings {
@@ -14,7 +16,7 @@ struct AncestorChartSettings {
     int rows_per_line = 2;    // printed rows per chart line: 2, or 4 for formats E and F
     bool full_names = false;  // format G: 40-character names and widened columns
     int root_record = 1;
-    std::array<int, 6> info_column{0, 0, 8, 39, 70, 101};  // 1..5: text column of each generation
+    std::array<int, 6> info_column = kChartColumns;  // 1..5: text column of each generation
 };
 
 extern AncestorChartSettings ancestor_settings;

@@ -95,12 +95,9 @@ void load_chart_person(int record_number) {
     }
     // Copied from the record buffer into the strings already there.
     const PersonRecord& p = read_person(record_number);
-    const auto copy = [&](std::string& to, int offset, int width) {
-        to.assign(p.bytes, static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
-    };
-    copy(c.name, PersonRecord::kName.offset, PersonRecord::kName.width);
-    copy(c.birth_date, PersonRecord::kEventDate[kBirth], 15);
-    copy(c.death_date, PersonRecord::kEventDate[kDeath], 15);
+    c.name.assign(p.name_view());
+    c.birth_date.assign(p.date_view(kBirth));
+    c.death_date.assign(p.date_view(kDeath));
     c.birth_place = p.place(kBirth);
     c.death_place = p.place(kDeath);
 }

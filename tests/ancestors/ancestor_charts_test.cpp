@@ -10,6 +10,14 @@ namespace {
 
 const std::string kBackspaces(200, '\b');
 
+// Options whose printer returns without a line feed (crw_o) and backspaces (bcksp) as given.
+void write_printer_options(const std::string& dir, int crw_o, int bcksp) {
+    write_options(dir, [&](OptionSettings& s) {
+        s.CRw_o = crw_o;
+        s.Bcksp = bcksp;
+    });
+}
+
 // Ann (1), her parents Tom (2) and Eve (3), Tom's parents Sam (4) and Joan (5); Sam and
 // Joan's marriage has a place but no date.
 void build_three_generations(const std::string& dir) {
@@ -101,10 +109,7 @@ class WideChartOverprinting : public ::testing::TestWithParam<OverprintCase> {};
 TEST_P(WideChartOverprinting, EveryPassEndsWithTheOverprintReturn) {
     ScratchDir dir;
     const OverprintCase& c = GetParam();
-    write_options(dir.path(), [&](OptionSettings& s) {
-        s.CRw_o = c.crw_o;
-        s.Bcksp = c.bcksp;
-    });
+    write_printer_options(dir.path(), c.crw_o, c.bcksp);
     build_three_generations(dir.path());
     const RigRun run = run_rig("print", dir.path(), chart_keys('P', 'A', ",1"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
@@ -162,16 +167,9 @@ struct BufferedSheet {
     }
 };
 
-void write_options_without_overprinting(const std::string& dir) {
-    write_options(dir, [](OptionSettings& s) {
-        s.CRw_o = 0;
-        s.Bcksp = 0;
-    });
-}
-
 TEST(WideChartBuffered, ComposesEachRowInOnePassWithTheNumberOneColumnFurtherRight) {
     ScratchDir dir;
-    write_options_without_overprinting(dir.path());
+    write_printer_options(dir.path(), 0, 0);
     build_three_generations(dir.path());
     const RigRun run = run_rig("print", dir.path(), chart_keys('B', 'A', ",1"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
@@ -186,7 +184,7 @@ TEST(WideChartBuffered, ComposesEachRowInOnePassWithTheNumberOneColumnFurtherRig
 
 TEST(NarrowChartBuffered, WritesSeventyEightColumnsOfEachSheet) {
     ScratchDir dir;
-    write_options_without_overprinting(dir.path());
+    write_printer_options(dir.path(), 0, 0);
     build_three_generations(dir.path());
     const RigRun run = run_rig("print", dir.path(), chart_keys('B', 'B', ",1"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
@@ -440,14 +438,11 @@ class AncestorPrintMenu : public ::testing::TestWithParam<PrinterCase> {};
 TEST_P(AncestorPrintMenu, RefusesFormatsCToGOnlyForAPrinterThatCanNeitherBackspaceNorReturn) {
     ScratchDir dir;
     const PrinterCase& c = GetParam();
-    write_options(dir.path(), [&](OptionSettings& s) {
-        s.CRw_o = c.crw_o;
-        s.Bcksp = c.bcksp;
-    });
+    write_printer_options(dir.path(), c.crw_o, c.bcksp);
     FamilyBuilder f;
     f.person({.name = "Lone Person"});
     f.write(dir.path());
-    const std::string keys = std::string("{Enter}A{Enter}") + c.format + "{Enter}" +
+    const std::string keys = menu_keys('P', 'A') + c.format + "{Enter}" +
                              (c.refused ? "" : c.format == 'C' ? "1{Enter}" : "{Enter}1{Enter}") + "S{Enter}";
     const RigRun run = run_rig("print", dir.path(), keys);
     ASSERT_EQ(run.status, 0) << run.stderr_text;

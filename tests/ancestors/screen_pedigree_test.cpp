@@ -26,7 +26,13 @@ void build_family(const std::string& dir) {
     f.write(dir);
 }
 
-const std::string kDisplayKeys = "{Enter}{F9}A{Enter}";
+// The options and the family written into dir, then the display (menu letter A on the
+// screen) run with `keys`.
+RigRun run_display(const ScratchDir& dir, const std::string& keys) {
+    write_default_options(dir.path());
+    build_family(dir.path());
+    return run_rig("print", dir.path(), menu_keys('D', 'A') + keys);
+}
 
 // The screen on which the program asks for the next person after drawing one.
 const Screen& tree_screen(const RigRun& run, int nth) {
@@ -39,9 +45,7 @@ const Screen& tree_screen(const RigRun& run, int nth) {
 
 TEST(ScreenPedigree, ShowsFourGenerationsInTheTree) {
     ScratchDir dir;
-    write_default_options(dir.path());
-    build_family(dir.path());
-    const RigRun run = run_rig("print", dir.path(), kDisplayKeys + "1{Enter}{Enter}S{Enter}");
+    const RigRun run = run_display(dir, "1{Enter}{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     const Screen& s = tree_screen(run, 1);
 
@@ -77,9 +81,7 @@ TEST(ScreenPedigree, ShowsFourGenerationsInTheTree) {
 
 TEST(ScreenPedigree, AsksAgainRedrawsForTheNextPersonAndReturnsOnAnEmptyAnswer) {
     ScratchDir dir;
-    write_default_options(dir.path());
-    build_family(dir.path());
-    const RigRun run = run_rig("print", dir.path(), kDisplayKeys + "1{Enter}3{Enter}{Enter}S{Enter}");
+    const RigRun run = run_display(dir, "1{Enter}3{Enter}{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     const Screen& second = tree_screen(run, 2);
     EXPECT_EQ(second.text(13, 3, 8), "Eve Ross");
@@ -91,9 +93,7 @@ TEST(ScreenPedigree, AsksAgainRedrawsForTheNextPersonAndReturnsOnAnEmptyAnswer) 
 
 TEST(ScreenPedigree, OutOfRangeNumberBeepsAndReturnsToTheMenu) {
     ScratchDir dir;
-    write_default_options(dir.path());
-    build_family(dir.path());
-    const RigRun run = run_rig("print", dir.path(), kDisplayKeys + "8{Enter}S{Enter}");
+    const RigRun run = run_display(dir, "8{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_EQ(run.last().beeps, 1);
     EXPECT_EQ(run.find("INVALID NUMBER"), nullptr);
@@ -101,9 +101,7 @@ TEST(ScreenPedigree, OutOfRangeNumberBeepsAndReturnsToTheMenu) {
 
 TEST(ScreenPedigree, NameSearchClearsTheTreeRowsAndFindsThePerson) {
     ScratchDir dir;
-    write_default_options(dir.path());
-    build_family(dir.path());
-    const RigRun run = run_rig("print", dir.path(), kDisplayKeys + "1{Enter}Eve Ross{Enter}{F1}{Enter}S{Enter}");
+    const RigRun run = run_display(dir, "1{Enter}Eve Ross{Enter}{F1}{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     const Screen* offer = run.find("Push F1 if this is the correct person or F7 to abort search.");
     ASSERT_NE(offer, nullptr);

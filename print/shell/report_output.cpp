@@ -276,7 +276,7 @@ void include_text_file(const std::string& message_text, IncludeStyle style, std:
 }
 
 void check_escape() {
-    output.esc_ends_report = true;
+    report_polls_for_escape();
     if (esc_pressed()) printout_interrupted();
 }
 

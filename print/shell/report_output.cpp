@@ -255,9 +255,8 @@ void include_text_file(const std::string& message_text, IncludeStyle style, std:
         if (++output.line_count > output.page_length) {
             page_end();
             if (!device_is_screen() && !continued_heading.empty()) {
-                out(continued_heading);
-                out(output.line_end);
-                out(output.line_end);
+                write_uncounted(continued_heading);
+                write_uncounted();
                 output.line_count += 2;
             }
         }

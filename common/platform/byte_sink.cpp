@@ -14,6 +14,7 @@
 
 #include "common/platform/dos_files.h"
 #include "common/platform/printer_spec.h"
+#include "common/platform/whole_file.h"
 
 namespace velmora {
 namespace {
@@ -32,12 +33,8 @@ protected:
     bool write_block(std::string_view bytes) override {
         if (fd_ < 0) return false;
         if (injected_write_failure()) return failed("disk full writing " + path_);
-        while (!bytes.empty()) {
-            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) return failed("can not write " + path_ + ": " + std::strerror(put < 0 ? errno : ENOSPC));
-            bytes.remove_prefix(static_cast<std::size_t>(put));
-        }
+        if (const int err = write_all_to(fd_, bytes); err != 0)
+            return failed("can not write " + path_ + ": " + std::strerror(err));
         return true;
     }
     void release() override {

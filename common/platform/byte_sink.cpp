@@ -138,10 +138,7 @@ void ByteSink::leave_open_list() {
 }
 
 void ByteSink::write_through(std::string_view bytes) {
-    if (!ok()) {
-        failed_ = true;
-        return;
-    }
+    if (!ok()) return;
     // Fill the block, hand it on, and keep the rest (a long text goes on whole).
     const std::size_t room = kBlockBytes - used_;
     std::memcpy(buffer_.get() + used_, bytes.data(), room);
@@ -149,7 +146,7 @@ void ByteSink::write_through(std::string_view bytes) {
     bytes.remove_prefix(room);
     if (!flush()) return;
     if (bytes.size() >= kBlockBytes) {
-        if (!write_block(bytes)) failed_ = true;
+        write_block(bytes);
         return;
     }
     if (!bytes.empty()) std::memcpy(buffer_.get(), bytes.data(), bytes.size());
@@ -157,13 +154,9 @@ void ByteSink::write_through(std::string_view bytes) {
 }
 
 bool ByteSink::flush() {
-    if (used_ == 0 || !ok()) {
-        failed_ = !ok();
-        return ok();
-    }
+    if (used_ == 0 || !ok()) return ok();
     const bool written = write_block(std::string_view(buffer_.get(), used_));
     used_ = 0;
-    failed_ = !written;
     return written;
 }
 

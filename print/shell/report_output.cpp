@@ -66,6 +66,9 @@ bool is_own_file(const std::string& host_name) {
     return false;
 }
 
+// The left margin on the printer and on disk with codes: 10 blanks, or none.
+std::string margin_of(const ChannelLayout& layout) { return layout.left_margin ? kTenBlanks : std::string(); }
+
 // Before every wait for a key the channel hands on what it holds.
 void hand_on_buffered_output() {
     if (output.channel && !output.channel->flush()) channel_failed(output.channel->error());
@@ -131,7 +134,7 @@ void open_report_output(const ChannelLayout& layout) {
             return;
         default:
             output.line_end = options.eol_string;
-            output.left_margin = layout.left_margin ? kTenBlanks : std::string();
+            output.left_margin = margin_of(layout);
             output.page_length = layout.printer_page_length;
             output.channel = backend().open_printer(printer_port());
             output.open = true;
@@ -154,7 +157,7 @@ void choose_output_file(const ChannelLayout& layout) {
     output.line_count = 0;
     output.line_end = options.eol_string;
     if (output.output_device == 'A') {
-        output.left_margin = layout.left_margin ? kTenBlanks : std::string();
+        output.left_margin = margin_of(layout);
         output.page_length = layout.disk_with_codes_page_length;
     } else {
         output.left_margin.clear();

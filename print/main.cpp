@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         .name = "velmorap",
         .summary = "The Velmora print routines: family group sheets and the other reports of the\n"
                    "genealogy data files, on the printer, the screen or a disk file.",
-        .options = {{"-C", "DIR", "work in DIR (where FOPTIONS.DT4 is), as if started there"}},
+        .options = {velmora::kChangeDirectoryOption},
     };
     velmora::CommandArgs args;
     if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;

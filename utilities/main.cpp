@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         .name = "velmorau",
         .summary = "The Velmora utilities: printer presets, saved option files, the Alt-key\n"
                    "printout, the blank-message repair and the options screens.",
-        .options = {{"-C", "DIR", "work in DIR (where FOPTIONS.DT4 is), as if started there"}},
+        .options = {velmora::kChangeDirectoryOption},
     };
     velmora::CommandArgs args;
     if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;

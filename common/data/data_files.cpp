@@ -1,8 +1,6 @@
 // Opening, counting and reading the data files.
 #include "common/data/data_files.h"
 
-#include <cstring>
-
 #include "common/options/options.h"
 #include "common/platform/console.h"
 #include "common/text/text_format.h"
@@ -21,10 +19,8 @@ void open_one(RecordFile& file, const char* name, int record_length) {
 
 template <typename Record>
 const Record& read_into(const RecordFile& file, Record& buffer, int n) {
-    // The buffer always holds kLength bytes: a record is copied over it in place.
-    if (const char* raw = file.record_ptr(n); raw && buffer.bytes.size() == static_cast<std::size_t>(Record::kLength))
-        std::memcpy(buffer.bytes.data(), raw, static_cast<std::size_t>(Record::kLength));
-    else if (raw) buffer.bytes.assign(raw, static_cast<std::size_t>(Record::kLength));
+    // assign copies over the buffer's own storage: it already holds kLength bytes.
+    if (const char* raw = file.record_ptr(n)) buffer.bytes.assign(raw, static_cast<std::size_t>(Record::kLength));
     else buffer.bytes = file.read(n);
     return buffer;
 }

@@ -33,10 +33,7 @@ public:
     char at(int col) const { return text_[static_cast<std::size_t>(col - 1)]; }
     bool blank(int col) const { return at(col) == ' '; }
     // Columns from..to inclusive (empty when to < from).
-    std::string span(int from, int to) const {
-        if (to < from) return {};
-        return std::string(text_.data() + (from - 1), static_cast<std::size_t>(to - from + 1));
-    }
+    std::string span(int from, int to) const { return std::string(view(from, to)); }
     // The same without a copy.
     std::string_view view(int from, int to) const {
         if (to < from) return {};

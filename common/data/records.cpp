@@ -7,8 +7,7 @@ namespace velmora {
 
 bool PersonRecord::unused() const {
     // Compared in place: every name list asks this of every record.
-    std::string_view name = name_view();
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    const std::string_view name = rtrim_view(name_view());
     constexpr std::string_view kNotUsed = "NOT USED";
     if (name.size() != kNotUsed.size()) return name.empty();
     for (std::size_t i = 0; i < name.size(); ++i)

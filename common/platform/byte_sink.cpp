@@ -14,6 +14,7 @@
 
 #include "common/platform/dos_files.h"
 #include "common/platform/printer_spec.h"
+#include "common/platform/whole_file.h"
 
 namespace velmora {
 namespace {
@@ -32,12 +33,8 @@ protected:
     bool write_block(std::string_view bytes) override {
         if (fd_ < 0) return false;
         if (injected_write_failure()) return failed("disk full writing " + path_);
-        while (!bytes.empty()) {
-            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) return failed("can not write " + path_ + ": " + std::strerror(put < 0 ? errno : ENOSPC));
-            bytes.remove_prefix(static_cast<std::size_t>(put));
-        }
+        if (const int err = write_all_to(fd_, bytes); err != 0)
+            return failed("can not write " + path_ + ": " + std::strerror(err));
         return true;
     }
     void release() override {
@@ -141,10 +138,7 @@ void ByteSink::leave_open_list() {
 }
 
 void ByteSink::write_through(std::string_view bytes) {
-    if (!ok()) {
-        failed_ = true;
-        return;
-    }
+    if (!ok()) return;
     // Fill the block, hand it on, and keep the rest (a long text goes on whole).
     const std::size_t room = kBlockBytes - used_;
     std::memcpy(buffer_.get() + used_, bytes.data(), room);
@@ -152,7 +146,7 @@ void ByteSink::write_through(std::string_view bytes) {
     bytes.remove_prefix(room);
     if (!flush()) return;
     if (bytes.size() >= kBlockBytes) {
-        if (!write_block(bytes)) failed_ = true;
+        write_block(bytes);
         return;
     }
     if (!bytes.empty()) std::memcpy(buffer_.get(), bytes.data(), bytes.size());
@@ -160,13 +154,9 @@ void ByteSink::write_through(std::string_view bytes) {
 }
 
 bool ByteSink::flush() {
-    if (used_ == 0 || !ok()) {
-        failed_ = !ok();
-        return ok();
-    }
+    if (used_ == 0 || !ok()) return ok();
     const bool written = write_block(std::string_view(buffer_.get(), used_));
     used_ = 0;
-    failed_ = !written;
     return written;
 }
 

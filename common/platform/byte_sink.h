@@ -24,7 +24,7 @@ public:
     }
     // The fast part of write: true when the bytes were added to the block with room left.
     bool try_buffer(std::string_view bytes) {
-        if (bytes.size() >= kBlockBytes - used_ || failed_) return false;
+        if (bytes.size() >= kBlockBytes - used_ || !ok()) return false;
         if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());  // empty: maybe no pointer
         used_ += bytes.size();
         return true;
@@ -56,7 +56,6 @@ private:
 
     std::unique_ptr<char[]> buffer_;  // kBlockBytes
     std::size_t used_ = 0;
-    bool failed_ = false;  // error_ set: a copy of !ok() for the fast path
     bool closed_ = false;
     ByteSink* next_open_ = nullptr;  // the sinks not yet closed, for flush_open_sinks
     ByteSink* previous_open_ = nullptr;

@@ -68,6 +68,9 @@ int usage_error(const CommandSpec& spec, const std::string& why);
 // Prints "NAME: why" on stderr; returns 1, the status of a command that could not do its work.
 int command_failure(const CommandSpec& spec, const std::string& why);
 
+// The -C DIR of the two programs, as their option tables list it.
+inline constexpr CommandOption kChangeDirectoryOption{"-C", "DIR",
+                                                      "work in DIR (where FOPTIONS.DT4 is), as if started there"};
 // The -C DIR of the two programs: changes to DIR, or says why on stderr and returns the
 // usage status. Empty when no -C was given or the change worked.
 std::optional<int> change_directory_option(const CommandSpec& spec, const CommandArgs& args);

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace velmora {
 
@@ -70,20 +68,6 @@ std::string fit_width(std::string_view text, std::size_t width) {
     std::string out(text.substr(0, std::min(text.size(), width)));
     out.resize(width, ' ');
     return out;
-}
-
-std::string_view rtrim_view(std::string_view text) {
-    // Eight blanks at a time from the end: names and places are mostly padding.
-    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-    std::size_t end = text.size();
-    while (end >= 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, text.data() + end - 8, 8);
-        if (chunk != kBlanks) break;
-        end -= 8;
-    }
-    while (end > 0 && text[end - 1] == ' ') --end;
-    return text.substr(0, end);
 }
 
 std::string rtrim(std::string_view text) { return std::string(rtrim_view(text)); }

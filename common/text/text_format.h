@@ -24,23 +24,23 @@ int integer_value(std::string_view text);
 // Pads with blanks or cuts to exactly width characters.
 std::string fit_width(std::string_view text, std::size_t width);
 std::string rtrim(std::string_view text);
-// The text without its trailing blanks, in place.
-std::string_view rtrim_view(std::string_view text);
+// The text without its trailing blanks, in place. Names, places and dates are mostly
+// padding, and this runs for most fields: eight blanks at a time from the end.
+inline std::string_view rtrim_view(std::string_view text) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    std::size_t end = text.size();
+    while (end >= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, text.data() + end - 8, 8);
+        if (chunk != kBlanks) break;
+        end -= 8;
+    }
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return text.substr(0, end);
+}
 std::string upper(std::string_view text);
 char upper_char(char c);
-// Fields are often 15 to 78 blanks and this runs for most of them: eight bytes at a time.
-inline bool is_blank(std::string_view text) {
-    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, text.data() + i, 8);
-        if (chunk != kBlanks) return false;
-    }
-    for (; i < text.size(); ++i)
-        if (text[i] != ' ') return false;
-    return true;
-}
+inline bool is_blank(std::string_view text) { return rtrim_view(text).empty(); }
 std::string repeat(char c, std::size_t count);
 
 }  // namespace velmora

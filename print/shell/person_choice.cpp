@@ -1,6 +1,7 @@
 // Number-or-name answers for choosing a person.
 #include "print/shell/person_choice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/data/data_files.h"
@@ -29,7 +30,7 @@ PersonChoice choose_person(const std::string& answer, const PersonAnswerRules& r
     }
     if (value < 1 || value > data.person_count - 1) {
         if (rules.invalid_number_message) invalid_number();
-        return {PersonAnswer::OutOfRange, value < -32768 ? -32768 : value > 32767 ? 32767 : static_cast<int>(value)};
+        return {PersonAnswer::OutOfRange, static_cast<int>(std::clamp(value, -32768.0, 32767.0))};
     }
     return {PersonAnswer::Chosen, static_cast<int>(value)};
 }

@@ -66,6 +66,9 @@ bool is_own_file(const std::string& host_name) {
     return false;
 }
 
+// The left margin on the printer and on disk with codes: 10 blanks, or none.
+std::string margin_of(const ChannelLayout& layout) { return layout.left_margin ? kTenBlanks : std::string(); }
+
 // Before every wait for a key the channel hands on what it holds.
 void hand_on_buffered_output() {
     if (output.channel && !output.channel->flush()) channel_failed(output.channel->error());
@@ -131,7 +134,7 @@ void open_report_output(const ChannelLayout& layout) {
             return;
         default:
             output.line_end = options.eol_string;
-            output.left_margin = layout.left_margin ? kTenBlanks : std::string();
+            output.left_margin = margin_of(layout);
             output.page_length = layout.printer_page_length;
             output.channel = backend().open_printer(printer_port());
             output.open = true;
@@ -154,7 +157,7 @@ void choose_output_file(const ChannelLayout& layout) {
     output.line_count = 0;
     output.line_end = options.eol_string;
     if (output.output_device == 'A') {
-        output.left_margin = layout.left_margin ? kTenBlanks : std::string();
+        output.left_margin = margin_of(layout);
         output.page_length = layout.disk_with_codes_page_length;
     } else {
         output.left_margin.clear();
@@ -255,9 +258,8 @@ void include_text_file(const std::string& message_text, IncludeStyle style, std:
         if (++output.line_count > output.page_length) {
             page_end();
             if (!device_is_screen() && !continued_heading.empty()) {
-                out(continued_heading);
-                out(output.line_end);
-                out(output.line_end);
+                write_uncounted(continued_heading);
+                write_uncounted();
                 output.line_count += 2;
             }
         }
@@ -276,7 +278,7 @@ void include_text_file(const std::string& message_text, IncludeStyle style, std:
 }
 
 void check_escape() {
-    output.esc_ends_report = true;
+    report_polls_for_escape();
     if (esc_pressed()) printout_interrupted();
 }
 

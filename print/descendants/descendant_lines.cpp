@@ -13,6 +13,7 @@
 #include "common/platform/dos_files.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_list.h"
+#include "print/descendants/descendant_report.h"
 #include "print/shell/report_output.h"
 
 namespace velmora {
@@ -352,7 +353,7 @@ void page_break() {
     }
     if (options.ShoGN == 1) out(output.line_end + kGenerationBar);
     out("\r\f");
-    if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+    pause_for_next_page();
     start_page();
 }
 

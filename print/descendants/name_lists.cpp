@@ -47,7 +47,7 @@ void page_break_if_full(const NameListPages& pages) {
         print_line();
     } else {
         out("\f");
-        if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+        pause_for_next_page();
     }
     page_start(pages);
 }

@@ -174,7 +174,7 @@ void page_break_if_full(const Search& search) {
         return;
     }
     out("\f");
-    if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+    pause_for_next_page();
     heading(search);
 }
 

@@ -337,14 +337,15 @@ void start_page() {
     output.line_count = 0;
 }
 
+std::string ask_more_or_stop() {
+    print_at(24, 59, "ENTER=more S=Stop ");
+    return ask_field(24, 77, " ");
+}
+
 void page_break() {
     flush_pending();
     if (display_mode()) {
-        std::string answer;
-        if (descendant_list.page_number > 1) {
-            print_at(24, 59, "ENTER=more S=Stop ");
-            answer = ask_field(24, 77, " ");
-        }
+        const std::string answer = descendant_list.page_number > 1 ? ask_more_or_stop() : std::string();
         set_colour(options.DataF, options.FormB);
         clear_screen();
         if (!answer.empty() && upper_char(answer[0]) == 'S') throw ReturnToMenu{};

@@ -142,10 +142,7 @@ void walk_descendants(const PersonRecord& starting_person) {
 }
 
 void end_report() {
-    if (descendant_list.display_mode) {
-        print_at(24, 59, "ENTER=more S=Stop ");
-        ask_field(24, 77, " ");
-    }
+    if (descendant_list.display_mode) ask_more_or_stop();
     out("\f\r\n");
 }
 

@@ -46,6 +46,8 @@ extern DescendantListState descendant_list;
 // lines) at a level.
 void start_page();
 void page_break();
+// "ENTER=more S=Stop " at row 24, column 59, on the screen; returns the typed answer.
+std::string ask_more_or_stop();
 void list_person(const PersonRecord& person, int level);
 void write_too_many_levels();
 

@@ -167,9 +167,7 @@ void page_break_if_full(const Search& search) {
     if (output.line_count <= output.page_length) return;
     output.line_count = 0;
     if (device_is_screen()) {
-        if (screen_page_stop()) throw ReturnToMenu{};
-        print_at(24, 59, std::string(20, ' '));
-        print_line();
+        next_screen_page();
         show_person_notice(search);
         return;
     }

@@ -54,11 +54,6 @@ struct Search {
 // Longest field searched: a message line's text.
 constexpr std::size_t kLongestField = 78;
 
-char capital(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
-}
-
 // Copies text in capitals, eight bytes at a time: in each byte of a word a-z loses the bit
 // 0x20, found by adding to the low seven bits what carries into the top bit from 'a' on and
 // from past 'z' on (bytes from 128 up are left alone).
@@ -74,7 +69,7 @@ void capitals_of(std::string_view text, char* out) {
         word ^= small >> 2;
         std::memcpy(out + i, &word, 8);
     }
-    for (; i < text.size(); ++i) out[i] = capital(text[i]);
+    for (; i < text.size(); ++i) out[i] = upper_char(text[i]);
 }
 
 // True when the field, in capitals, holds the search text.

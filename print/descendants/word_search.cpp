@@ -130,9 +130,11 @@ bool person_matches(const PersonRecord& person, Search& search) {
         if (place_holds(person.place(event), search)) return true;
     for (int slot = 1; slot <= 7; ++slot) {
         const RecordCode code = person.message_line(slot);
-        if (code.blank() || decode_record_code(code) <= 0) continue;
+        if (code.blank()) continue;
+        const int number = decode_record_code(code);
+        if (number <= 0) continue;
         // A "$$" line is searched as its text; the file it names is not opened.
-        const MessageLineRecord& message = read_message(decode_record_code(code));
+        const MessageLineRecord& message = read_message(number);
         if (holds(field_of(message.bytes, MessageLineRecord::kText), search)) return true;
     }
     return false;
@@ -218,7 +220,7 @@ void search_marriages(Search& search) {
     print_line();
     if (device_is_screen()) output.line_count = 0;
     for (int n = 1; n <= data.marriage_count - 1; ++n) {
-        const MarriageRecord marriage = read_marriage(n);
+        const MarriageRecord& marriage = read_marriage(n);  // read in place: the couple reads persons only
         show_progress(n);
         stop_on_escape();
         if (!marriage_matches(marriage, search)) continue;

@@ -13,6 +13,7 @@
 #include "common/platform/dos_files.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_list.h"
+#include "print/descendants/descendant_report.h"
 #include "print/shell/report_output.h"
 
 namespace velmora {
@@ -336,14 +337,15 @@ void start_page() {
     output.line_count = 0;
 }
 
+std::string ask_more_or_stop() {
+    print_at(24, 59, "ENTER=more S=Stop ");
+    return ask_field(24, 77, " ");
+}
+
 void page_break() {
     flush_pending();
     if (display_mode()) {
-        std::string answer;
-        if (descendant_list.page_number > 1) {
-            print_at(24, 59, "ENTER=more S=Stop ");
-            answer = ask_field(24, 77, " ");
-        }
+        const std::string answer = descendant_list.page_number > 1 ? ask_more_or_stop() : std::string();
         set_colour(options.DataF, options.FormB);
         clear_screen();
         if (!answer.empty() && upper_char(answer[0]) == 'S') throw ReturnToMenu{};
@@ -352,7 +354,7 @@ void page_break() {
     }
     if (options.ShoGN == 1) out(output.line_end + kGenerationBar);
     out("\r\f");
-    if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+    pause_for_next_page();
     start_page();
 }
 

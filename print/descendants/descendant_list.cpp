@@ -49,15 +49,6 @@ void set_up_device(bool display_mode) {
     print_at(1, 1, "Print decendents of: ");
 }
 
-int choose_starting_person() {
-    for (;;) {
-        print_at(1, 24, kFortyBlanks);
-        const PersonChoice choice = choose_person(ask_field(1, 24, kFortyBlanks));
-        if (choice.kind == PersonAnswer::Empty) throw ReturnToMenu{};
-        if (choice.kind == PersonAnswer::Chosen) return choice.number;
-    }
-}
-
 void take_starting_person(int number) {
     const PersonRecord person = read_person(number);
     print_at(1, 24, person.name() + " #" + number_text(number));
@@ -142,18 +133,24 @@ void walk_descendants(const PersonRecord& starting_person) {
 }
 
 void end_report() {
-    if (descendant_list.display_mode) {
-        print_at(24, 59, "ENTER=more S=Stop ");
-        ask_field(24, 77, " ");
-    }
+    if (descendant_list.display_mode) ask_more_or_stop();
     out("\f\r\n");
 }
 
 }  // namespace
 
+int ask_list_person(int row, int col) {
+    for (;;) {
+        print_at(row, col, kFortyBlanks);
+        const PersonChoice choice = choose_person(ask_field(row, col, kFortyBlanks));
+        if (choice.kind == PersonAnswer::Empty) throw ReturnToMenu{};
+        if (choice.kind == PersonAnswer::Chosen) return choice.number;
+    }
+}
+
 void run_descendant_list(bool display_mode) {
     set_up_device(display_mode);
-    const int number = choose_starting_person();
+    const int number = ask_list_person(1, 24);
     take_starting_person(number);
     ask_options();
     start_output();

@@ -46,8 +46,14 @@ extern DescendantListState descendant_list;
 // lines) at a level.
 void start_page();
 void page_break();
+// "ENTER=more S=Stop " at row 24, column 59, on the screen; returns the typed answer.
+std::string ask_more_or_stop();
 void list_person(const PersonRecord& person, int level);
 void write_too_many_levels();
+
+// A person asked for by number or name in the 40-character field at (row, col), asked again
+// until one is chosen; an empty answer returns to the main menu.
+int ask_list_person(int row, int col);
 
 // related_person.cpp: asks for the related person and finds it among the descendants;
 // returns to the main menu when it is not one of them.

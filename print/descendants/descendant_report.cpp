@@ -1,7 +1,8 @@
 // The module entry: dispatches the selector to its report; the note of an interrupted
-// printout, shared by the module's reports.
+// printout and the pause between printed pages, shared by the module's reports.
 #include "print/descendants/descendant_report.h"
 
+#include "common/options/options.h"
 #include "common/platform/console.h"
 #include "common/platform/control.h"
 #include "print/shell/report_output.h"
@@ -25,6 +26,10 @@ void run_descendant_report(char report_selector) {
 void descendant_printout_interrupted() {
     if (output.output_device == 'P') out(output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f");
     throw ReturnToMenu{};
+}
+
+void pause_for_next_page() {
+    if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
 }
 
 }  // namespace velmora

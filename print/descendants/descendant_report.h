@@ -17,4 +17,8 @@ void run_name_lists();
 // two line ends and a form feed, then back to the main menu.
 [[noreturn]] void descendant_printout_interrupted();
 
+// After a printed page's form feed: with the Pause option on, the printer waits for the next
+// sheet ("Insert next page and push <enter> ").
+void pause_for_next_page();
+
 }  // namespace velmora

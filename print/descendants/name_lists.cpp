@@ -42,12 +42,10 @@ void page_start(const NameListPages& pages) {
 void page_break_if_full(const NameListPages& pages) {
     if (output.line_count <= output.page_length) return;
     if (device_is_screen()) {
-        if (screen_page_stop()) throw ReturnToMenu{};
-        print_at(24, 59, std::string(20, ' '));
-        print_line();
+        next_screen_page();
     } else {
         out("\f");
-        if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+        pause_for_next_page();
     }
     page_start(pages);
 }
@@ -130,6 +128,12 @@ std::string ask_line(const std::string& question) {
 bool screen_page_stop() {
     print_at(24, 59, "ENTER=more  S=Stop ");
     return answer_is(rtrim(ask_field(24, 78, " ")), 'S');
+}
+
+void next_screen_page() {
+    if (screen_page_stop()) throw ReturnToMenu{};
+    print_at(24, 59, std::string(20, ' '));
+    print_line();
 }
 
 std::string work_file_path(const std::string& name) { return options.data_path + name; }

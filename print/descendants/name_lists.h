@@ -37,5 +37,8 @@ bool answer_is(const std::string& answer, char letter);
 std::string ask_line(const std::string& question);
 // "ENTER=more  S=Stop " at row 24, column 59; true when S or s was typed.
 bool screen_page_stop();
+// A full screen page of a list: the prompt; S returns to the main menu, anything else clears
+// the prompt and goes on at the next line.
+void next_screen_page();
 
 }  // namespace velmora

@@ -2,28 +2,20 @@
 // among the descendants in the relative table, depth first, each level scanned before the
 // walk goes down into it. Its line of descent there is what relationships are named from.
 #include "common/data/data_files.h"
-#include "common/options/field_editor.h"
 #include "common/platform/console.h"
 #include "common/platform/control.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_list.h"
-#include "print/shell/person_choice.h"
 
 namespace velmora {
 namespace {
 
-const std::string kFortyBlanks(40, ' ');
 constexpr int kRow = 10, kFieldCol = 41;
 constexpr int kDeepestSearched = 20;
 
 int ask_related_person() {
     print_at(kRow, 1, "Compute how each person is related to: ");
-    for (;;) {
-        print_at(kRow, kFieldCol, kFortyBlanks);
-        const PersonChoice choice = choose_person(ask_field(kRow, kFieldCol, kFortyBlanks));
-        if (choice.kind == PersonAnswer::Empty) throw ReturnToMenu{};
-        if (choice.kind == PersonAnswer::Chosen) return choice.number;
-    }
+    return ask_list_person(kRow, kFieldCol);
 }
 
 // Status texts share one row: each covers what the one before left there.

@@ -115,10 +115,13 @@ std::string generations_apart_by_position(const LineOfDescent& c, const LineOfDe
     return {};
 }
 
+// A line whose level lies outside the level table names nobody there.
+bool within_table(const LineOfDescent& line) { return line.level >= 0 && line.level < LevelTable::kLevels; }
+
 }  // namespace
 
 std::string positional_relationship_text(const LineOfDescent& c, const LineOfDescent& r) {
-    if (c.level < 0 || r.level < 0 || c.level >= LevelTable::kLevels || r.level >= LevelTable::kLevels) return {};
+    if (!within_table(c) || !within_table(r)) return {};
     return c.level == r.level ? same_generation_by_position(c, r) : generations_apart_by_position(c, r);
 }
 
@@ -133,7 +136,7 @@ LineOfDescent line_in_table(const LevelTable& table, int level) {
 }
 
 std::string relationship_text(const LineOfDescent& c, const LineOfDescent& r) {
-    if (c.level < 0 || r.level < 0 || c.level >= LevelTable::kLevels || r.level >= LevelTable::kLevels) return {};
+    if (!within_table(c) || !within_table(r)) return {};
     if (c.code() == r.code()) return kMyself;
     if (c.code() == r.father || c.code() == r.mother) return kinship(Kin::Ancestor, c.sex);
     if (r.code() == c.father || r.code() == c.mother) return kinship(Kin::Descendant, c.sex);

@@ -54,11 +54,6 @@ struct Search {
 // Longest field searched: a message line's text.
 constexpr std::size_t kLongestField = 78;
 
-char capital(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
-}
-
 // Copies text in capitals, eight bytes at a time: in each byte of a word a-z loses the bit
 // 0x20, found by adding to the low seven bits what carries into the top bit from 'a' on and
 // from past 'z' on (bytes from 128 up are left alone).
@@ -74,7 +69,7 @@ void capitals_of(std::string_view text, char* out) {
         word ^= small >> 2;
         std::memcpy(out + i, &word, 8);
     }
-    for (; i < text.size(); ++i) out[i] = capital(text[i]);
+    for (; i < text.size(); ++i) out[i] = upper_char(text[i]);
 }
 
 // True when the field, in capitals, holds the search text.
@@ -135,9 +130,11 @@ bool person_matches(const PersonRecord& person, Search& search) {
         if (place_holds(person.place(event), search)) return true;
     for (int slot = 1; slot <= 7; ++slot) {
         const RecordCode code = person.message_line(slot);
-        if (code.blank() || decode_record_code(code) <= 0) continue;
+        if (code.blank()) continue;
+        const int number = decode_record_code(code);
+        if (number <= 0) continue;
         // A "$$" line is searched as its text; the file it names is not opened.
-        const MessageLineRecord& message = read_message(decode_record_code(code));
+        const MessageLineRecord& message = read_message(number);
         if (holds(field_of(message.bytes, MessageLineRecord::kText), search)) return true;
     }
     return false;
@@ -167,14 +164,12 @@ void page_break_if_full(const Search& search) {
     if (output.line_count <= output.page_length) return;
     output.line_count = 0;
     if (device_is_screen()) {
-        if (screen_page_stop()) throw ReturnToMenu{};
-        print_at(24, 59, std::string(20, ' '));
-        print_line();
+        next_screen_page();
         show_person_notice(search);
         return;
     }
     out("\f");
-    if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+    pause_for_next_page();
     heading(search);
 }
 
@@ -225,7 +220,7 @@ void search_marriages(Search& search) {
     print_line();
     if (device_is_screen()) output.line_count = 0;
     for (int n = 1; n <= data.marriage_count - 1; ++n) {
-        const MarriageRecord marriage = read_marriage(n);
+        const MarriageRecord& marriage = read_marriage(n);  // read in place: the couple reads persons only
         show_progress(n);
         stop_on_escape();
         if (!marriage_matches(marriage, search)) continue;

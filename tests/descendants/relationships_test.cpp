@@ -35,6 +35,16 @@ const std::map<int, Person> kFamily = {
 
 RecordCode code(int n) { return n == 0 ? kNoRecord : encode_record_code(n); }
 
+// The line's own person: sex, parents' marriage, and the parents, an unrecorded one coded as
+// the listed or the related person's line codes it.
+void take_person(LineOfDescent& l, const Person& p, bool related) {
+    const RecordCode unrecorded = related ? kRelatedUnrecordedParent : kListedUnrecordedParent;
+    l.sex = p.sex;
+    l.parents_marriage = code(p.parents);
+    l.father = p.father ? code(p.father) : unrecorded;
+    l.mother = p.mother ? code(p.mother) : unrecorded;
+}
+
 // The line of the last person of `path` (record numbers from the starting person down);
 // `first` gives each level's first listed person where it is not the path's own.
 LineOfDescent line(const std::vector<int>& path, bool related, const std::map<int, int>& first = {}) {
@@ -45,12 +55,7 @@ LineOfDescent line(const std::vector<int>& path, bool related, const std::map<in
         const auto f = first.find(static_cast<int>(k));
         l.first[k] = code(f == first.end() ? path[k] : f->second);
     }
-    const Person& p = kFamily.at(path.back());
-    const RecordCode unrecorded = related ? kRelatedUnrecordedParent : kListedUnrecordedParent;
-    l.sex = p.sex;
-    l.parents_marriage = code(p.parents);
-    l.father = p.father ? code(p.father) : unrecorded;
-    l.mother = p.mother ? code(p.mother) : unrecorded;
+    take_person(l, kFamily.at(path.back()), related);
     return l;
 }
 
@@ -179,11 +184,7 @@ LineOfDescent line_in_family(const std::vector<Node>& nodes, const Node& n, bool
         l.path[k] = code(n.path[k]);
         l.first[k] = code(k == 0 ? n.path[0] : nodes[static_cast<std::size_t>(n.path[k - 1] - 1)].children.front());
     }
-    const RecordCode unrecorded = related ? kRelatedUnrecordedParent : kListedUnrecordedParent;
-    l.sex = n.sex;
-    l.parents_marriage = code(n.parents);
-    l.father = n.father ? code(n.father) : unrecorded;
-    l.mother = n.mother ? code(n.mother) : unrecorded;
+    take_person(l, {n.sex, n.parents, n.father, n.mother}, related);
     return l;
 }
 

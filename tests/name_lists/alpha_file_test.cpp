@@ -2,8 +2,6 @@
 // person's descendants, and the split into ALPHA3.DTA to ALPHA7.DTA of a large file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "tests/name_lists/name_list_support.h"
 #include "tools/make_demo/family_builder.h"
 
@@ -188,11 +186,7 @@ TEST(AlphaFile, NoSplitAt1084Records) {
 
 TEST(AlphaFile, WorkFilesLieInTheDataPath) {
     ScratchDir dir;
-    write_default_options(dir.path(), "DATA\\");
-    FamilyBuilder f;
-    f.person({.name = "John Smith"});
-    std::filesystem::create_directory(dir.file("DATA"));
-    f.write(dir.file("DATA"));
+    write_family_in_data_path(dir);
     const RigRun run = run_rig("print", dir.path(), prepare_all_keys());
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_EQ(read_file(dir.file("DATA/ALPHA1.DTA")), alpha_record("Smith, John", 1));

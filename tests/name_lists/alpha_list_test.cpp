@@ -2,8 +2,6 @@
 // device, and the message when the file is missing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "tests/name_lists/name_list_support.h"
 #include "tools/make_demo/family_builder.h"
 
@@ -55,11 +53,7 @@ TEST(AlphaList, ScreenShowsTwentyThreeLinesAPage) {
 
 TEST(AlphaList, MissingFileIsNamedWithTheDataPath) {
     ScratchDir dir;
-    write_default_options(dir.path(), "DATA\\");
-    FamilyBuilder f;
-    f.person({.name = "John Smith"});
-    std::filesystem::create_directory(dir.file("DATA"));
-    f.write(dir.file("DATA"));
+    write_family_in_data_path(dir);
     write_file(dir.file("ALPHA2.DTA"), "not in the data path\r\n");
     const RigRun run = run_rig("print", dir.path(), menu_keys('D', 'N') + "3{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;

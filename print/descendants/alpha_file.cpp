@@ -16,6 +16,7 @@
 #include "common/platform/control.h"
 #include "common/platform/dos_files.h"
 #include "common/text/text_format.h"
+#include "print/descendants/descendant_report.h"
 #include "print/descendants/name_lists.h"
 #include "print/shell/level_table.h"
 #include "print/shell/person_choice.h"

@@ -5,6 +5,7 @@
 #include "common/options/options.h"
 #include "common/platform/console.h"
 #include "common/platform/control.h"
+#include "common/text/text_format.h"
 #include "print/shell/report_output.h"
 
 namespace velmora {
@@ -30,6 +31,10 @@ void descendant_printout_interrupted() {
 
 void pause_for_next_page() {
     if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
+}
+
+bool answer_is(const std::string& answer, char letter) {
+    return answer.size() == 1 && upper_char(answer[0]) == upper_char(letter);
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // The descendant module (menu letters D, T, N and W): one entry, given the report selector.
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 // "D" descendant list on the screen, "P" printed, "T" tree chart, "W" word search, "N" names
@@ -20,5 +22,8 @@ void run_name_lists();
 // After a printed page's form feed: with the Pause option on, the printer waits for the next
 // sheet ("Insert next page and push <enter> ").
 void pause_for_next_page();
+
+// A typed answer that is exactly the letter, in either case.
+bool answer_is(const std::string& answer, char letter);
 
 }  // namespace velmora

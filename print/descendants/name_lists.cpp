@@ -116,10 +116,6 @@ void print_alpha_list() {
 
 }  // namespace
 
-bool answer_is(const std::string& answer, char letter) {
-    return answer.size() == 1 && upper_char(answer[0]) == upper_char(letter);
-}
-
 std::string ask_line(const std::string& question) {
     print_text(question);
     return line_input();

@@ -31,8 +31,6 @@ std::string work_file_path(const std::string& name);
 // when it is too large for one sort.
 void prepare_alpha_file();
 
-// A typed line; true when it starts with the letter (either case).
-bool answer_is(const std::string& answer, char letter);
 // Prints the question at the cursor and reads the typed answer.
 std::string ask_line(const std::string& question);
 // "ENTER=more  S=Stop " at row 24, column 59; true when S or s was typed.

@@ -5,6 +5,7 @@
 #include "common/platform/console.h"
 #include "common/platform/control.h"
 #include "common/text/text_format.h"
+#include "print/descendants/descendant_report.h"
 #include "print/descendants/tree_chart.h"
 #include "print/shell/report_output.h"
 
@@ -14,10 +15,6 @@ namespace {
 constexpr int kWindowLines = 23;
 constexpr int kWindowStep = 22;
 const char* const kWindowPrompt = "Use arrow keys to shift  LEFT  RIGHT  UP  DOWN, or push enter to continue ";
-
-bool answer_is(const std::string& answer, char letter) {
-    return answer.size() == 1 && upper_char(answer[0]) == letter;
-}
 
 // The first printed page: style, then size for regular print. Q ends the run unprinted.
 void choose_style_and_size(TreeChart& chart) {

@@ -21,7 +21,7 @@ const std::string kLpt = VELMORA_LPT_PATH;
 
 int run_lpt(const std::string& arguments, std::string* out = nullptr, const std::string& dir = ".") {
     int status = -1;
-    const std::string text = command_output("cd '" + dir + "' && '" + kLpt + "' " + arguments, &status);
+    const std::string text = command_output("cd " + shell_word(dir) + " && " + shell_word(kLpt) + " " + arguments, &status);
     if (out) *out = text;
     return status;
 }

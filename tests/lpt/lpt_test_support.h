@@ -13,7 +13,7 @@
 namespace velmora::test {
 
 inline std::string pdf_text(const std::string& pdf, const std::string& options = "-layout") {
-    return command_output("pdftotext " + options + " '" + pdf + "' -");
+    return command_output("pdftotext " + options + " " + shell_word(pdf) + " -");
 }
 
 struct WordBox {
@@ -24,7 +24,7 @@ struct WordBox {
 // The words of page 1 with their boxes in points (pdftotext -bbox).
 inline std::vector<WordBox> pdf_words(const std::string& pdf) {
     std::vector<WordBox> words;
-    std::istringstream html(command_output("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -"));
+    std::istringstream html(command_output("pdftotext -bbox -f 1 -l 1 " + shell_word(pdf) + " -"));
     std::string line;
     while (std::getline(html, line)) {
         WordBox w;
@@ -39,7 +39,7 @@ inline std::vector<WordBox> pdf_words(const std::string& pdf) {
 
 // "612 x 792" for every page, one per line (pdfinfo).
 inline std::string pdf_page_sizes(const std::string& pdf) {
-    std::istringstream info(command_output("pdfinfo -f 1 -l 999 '" + pdf + "'"));
+    std::istringstream info(command_output("pdfinfo -f 1 -l 999 " + shell_word(pdf)));
     std::string line, sizes;
     while (std::getline(info, line)) {
         const std::size_t at = line.find(" size: ");
@@ -61,7 +61,7 @@ struct GreyImage {
 
 inline GreyImage render_grey(const std::string& pdf, int page, int dpi, const std::string& prefix) {
     command_output("pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
-                std::to_string(page) + " '" + pdf + "' '" + prefix + "'");
+                std::to_string(page) + " " + shell_word(pdf) + " " + shell_word(prefix));
     std::ifstream in(prefix + ".pgm", std::ios::binary);
     GreyImage image;
     std::string magic;

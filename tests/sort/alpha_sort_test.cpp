@@ -131,7 +131,7 @@ TEST(AlphaSortCommand, SplitFilesNewerThanAlpha1AreSortedAndJoinedInOrder) {
     write_file(dir.file("alpha1.dta"), "stale\r\n");
     set_age(dir.file("alpha1.dta"), 100);
     write_split(dir, 10);
-    const CommandRun run = run_sort(dir.path(), "'" + dir.path() + "'");
+    const CommandRun run = run_sort(dir.path(), shell_word(dir.path()));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(read_file(dir.file("ALPHA2.DTA")), "a3\r\nb3\r\nF4\r\ng4\r\nl5\r\np6\r\nT7\r\nz7\r\n");
 }

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "common/platform/whole_file.h"
+#include "common/text/text_format.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ namespace {
 bool same_in_capitals(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+        if (upper_char(a[i]) != upper_char(b[i])) return false;
     return true;
 }
 

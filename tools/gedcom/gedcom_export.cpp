@@ -26,11 +26,6 @@ bool canonical(RecordCode code, int& n) {
     return n >= 1 && n <= kMaxRecords && encode_record_code(n) == code;
 }
 
-std::string right_aligned(int n) {
-    std::string s = std::to_string(n);
-    return std::string(s.size() < 5 ? 5 - s.size() : 0, ' ') + s;
-}
-
 class Writer {
 public:
     // One line; a value too long for a GEDCOM line goes on in CONC lines, never cut next

@@ -101,6 +101,11 @@ std::vector<std::string> wrap_note(const std::string& text) {
     return lines;
 }
 
+std::string right_aligned(int n) {
+    std::string s = std::to_string(n);
+    return std::string(s.size() < 5 ? 5 - s.size() : 0, ' ') + s;
+}
+
 bool parse_slot_numbers(std::u32string_view value, std::vector<int>& numbers) {
     numbers.clear();
     long current = -1;

@@ -28,6 +28,9 @@ std::string text_to_gedcom(std::string_view field);
 // most 78 characters; empty lines are left out.
 std::vector<std::string> wrap_note(const std::string& cp437_text);
 
+// A person's code number as an import writes it: the record number right-aligned in five.
+std::string right_aligned(int n);
+
 // Record numbers of a slot list "3 0 12" (0 a blank slot); false when a number is bad.
 bool parse_slot_numbers(std::u32string_view value, std::vector<int>& numbers);
 

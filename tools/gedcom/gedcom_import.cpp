@@ -40,11 +40,6 @@ bool one_of(const std::string_view (&tags)[N], std::string_view tag) {
 
 RecordCode code_of(int n) { return n <= 0 ? kNoRecord : encode_record_code(n); }
 
-std::string right_aligned(int n) {
-    std::string s = std::to_string(n);
-    return std::string(s.size() < 5 ? 5 - s.size() : 0, ' ') + s;
-}
-
 // An event as found: its date, its place text and the place record an export named.
 struct EventData {
     const GedcomNode* node = nullptr;

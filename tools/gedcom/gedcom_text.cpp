@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/platform/cp437.h"
+#include "common/text/text_format.h"
 #include "tools/gedcom/letter_table.h"
 
 namespace velmora {
@@ -216,11 +217,6 @@ std::u32string decode_single_bytes(std::string_view s, GedcomEncoding encoding) 
     return out;
 }
 
-std::string upper_ascii(std::string s) {
-    for (char& c : s) if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 // The value of the first "1 CHAR" line of the header, read as ASCII.
 std::string declared_charset(std::string_view s) {
     std::size_t pos = 0;
@@ -289,7 +285,7 @@ DecodedText decode_gedcom_bytes(std::string_view bytes) {
     const bool utf8 = valid_utf8(bytes, multibyte);
     // Without a declaration, or with one that the bytes contradict, the bytes decide.
     GedcomEncoding e = utf8 ? GedcomEncoding::kUtf8 : GedcomEncoding::kCp1252;
-    const std::string name = upper_ascii(d.declared);
+    const std::string name = upper(d.declared);
     for (const auto& [charset, encoding] : kCharsets)
         if (name == charset) e = encoding;
     // Letters in well-formed UTF-8 sequences are UTF-8 whatever the header says: ANSEL and

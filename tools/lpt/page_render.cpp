@@ -269,16 +269,7 @@ struct PdfFile {
 
 cairo_status_t write_pdf_bytes(void* closure, const unsigned char* data, unsigned int length) {
     PdfFile& file = *static_cast<PdfFile*>(closure);
-    while (length > 0 && file.error == 0) {
-        const ssize_t n = ::write(file.fd, data, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            file.error = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        data += n;
-        length -= static_cast<unsigned int>(n);
-    }
+    if (file.error == 0) file.error = write_all_to(file.fd, std::string_view(reinterpret_cast<const char*>(data), length));
     return file.error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/platform/printer_spec.h"
+#include "common/platform/whole_file.h"
 
 extern char** environ;
 
@@ -28,16 +29,6 @@ std::string velmora_lpt_path() {
     }
     if (::access(VELMORA_LPT_BUILD_PATH, X_OK) == 0) return VELMORA_LPT_BUILD_PATH;
     return "";
-}
-
-bool write_all(int fd, const std::string& bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 std::string read_all(int fd) {
@@ -91,7 +82,7 @@ std::string print_stream_through_velmora_lpt(const std::string& stream, const st
     }
     // A child that ends before it has read everything must not end this program.
     const auto old_pipe = std::signal(SIGPIPE, SIG_IGN);
-    write_all(in[1], stream);
+    write_all_to(in[1], stream);
     ::close(in[1]);
     std::signal(SIGPIPE, old_pipe);
     const std::string said = read_all(err[0]);

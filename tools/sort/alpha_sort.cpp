@@ -142,12 +142,7 @@ private:
         block_.clear();
     }
     void write_all(std::string_view bytes) {
-        while (error_ == 0 && !bytes.empty()) {
-            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) error_ = put < 0 ? errno : ENOSPC;
-            else bytes.remove_prefix(static_cast<std::size_t>(put));
-        }
+        if (error_ == 0) error_ = write_all_to(fd_, bytes);
     }
 
     int fd_;
@@ -243,13 +238,9 @@ std::vector<SortEntry> sorted_entries(const std::vector<std::string_view>& lines
 
 }  // namespace
 
-void append_sorted(std::string& out, const std::vector<std::string_view>& lines) {
-    for (const SortEntry& e : sorted_entries(lines)) out.append(lines[e.line]).append("\r\n");
-}
-
 std::string sorted_text(const std::vector<std::string_view>& lines) {
     std::string text;
-    append_sorted(text, lines);
+    for (const SortEntry& e : sorted_entries(lines)) text.append(lines[e.line]).append("\r\n");
     return text;
 }
 

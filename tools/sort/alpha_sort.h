@@ -15,8 +15,7 @@ bool alpha_line_before(std::string_view a, std::string_view b);
 
 // The lines of a text file's bytes (CR LF, LF or CR end a line; ^Z ends the file).
 std::vector<std::string_view> text_lines(std::string_view bytes);
-// Appends the lines sorted (equal lines in their order), each ended by CR LF.
-void append_sorted(std::string& out, const std::vector<std::string_view>& lines);
+// The lines sorted (equal lines in their order), each ended by CR LF.
 std::string sorted_text(const std::vector<std::string_view>& lines);
 
 struct AlphaSortResult {

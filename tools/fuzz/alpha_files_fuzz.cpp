@@ -30,7 +30,7 @@ void check_sorted(const std::vector<std::string_view>& lines) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    velmora::fuzz::add_default_flags(argc, argv, {"-max_len=2048"});
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=2048"});
     if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("alpha files", "cannot enter the scratch directory");
     return 0;
 }

@@ -53,7 +53,7 @@ void type_alt_letters() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    velmora::fuzz::add_default_flags(argc, argv, {"-max_len=1600"});
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=1600"});
     if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("alt keys", "cannot enter the scratch directory");
     velmora::options = velmora::default_options(false);
     return 0;

@@ -42,7 +42,7 @@ void read_persons() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    velmora::fuzz::add_default_flags(argc, argv, {"-max_len=4096"});
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=4096"});
     return 0;
 }
 

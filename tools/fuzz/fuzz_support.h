@@ -25,16 +25,37 @@ namespace velmora::fuzz {
     std::abort();
 }
 
-// Adds each flag (such as "-max_len=2048") to the command line unless one of the same name
-// was given; libFuzzer reads its flags after LLVMFuzzerInitialize, so CI runs get them too.
-inline void add_default_flags(int* argc, char*** argv, std::initializer_list<const char*> flags) {
+// A path of the command line made absolute, so that a target may change its directory.
+inline std::string absolute_path(const std::string& path, const std::string& cwd) {
+    return path.empty() || path[0] == '/' ? path : cwd + "/" + path;
+}
+
+// Sets up the command line before libFuzzer reads it (it does so after LLVMFuzzerInitialize,
+// so CI runs get this too): each flag (such as "-max_len=2048") is added unless one of the
+// same name was given, and the corpus directories, the dictionary and where findings go are
+// made absolute (findings to the starting directory), because some targets run their
+// programs in a scratch directory of their own.
+inline void set_up_command_line(int* argc, char*** argv, std::initializer_list<const char*> flags) {
+    static std::vector<std::string> texts;
     static std::vector<char*> args;
-    args.assign(*argv, *argv + *argc);
-    for (const char* flag : flags) {
-        const std::size_t name = std::strchr(flag, '=') - flag + 1;
-        const bool given = std::any_of(args.begin() + 1, args.end(), [&](const char* a) { return std::strncmp(a, flag, name) == 0; });
-        if (!given) args.insert(args.begin() + 1, const_cast<char*>(flag));
+    char* here = getcwd(nullptr, 0);
+    const std::string cwd = here ? here : ".";
+    free(here);
+    texts.assign(*argv, *argv + *argc);
+    const auto given = [&](std::string_view name) {
+        return std::any_of(texts.begin() + 1, texts.end(), [&](const std::string& a) { return a.starts_with(name); });
+    };
+    for (const char* flag : flags)
+        if (!given(std::string_view(flag, std::strchr(flag, '=') - flag + 1))) texts.insert(texts.begin() + 1, flag);
+    if (!given("-artifact_prefix=")) texts.push_back("-artifact_prefix=" + cwd + "/");
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        std::string& a = texts[i];
+        if (a[0] != '-') a = absolute_path(a, cwd);
+        for (const char* name : {"-dict=", "-artifact_prefix=", "-exact_artifact_path="})
+            if (a.starts_with(name)) a = name + absolute_path(a.substr(std::strlen(name)), cwd);
     }
+    args.clear();
+    for (std::string& a : texts) args.push_back(a.data());
     args.push_back(nullptr);
     *argc = static_cast<int>(args.size()) - 1;
     *argv = args.data();

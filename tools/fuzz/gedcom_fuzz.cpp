@@ -19,7 +19,7 @@ void check_lengths(const std::vector<Record>& records) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    velmora::fuzz::add_default_flags(argc, argv, {"-max_len=2048"});
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=2048"});
     return 0;
 }
 

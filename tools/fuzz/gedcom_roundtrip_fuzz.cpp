@@ -26,7 +26,7 @@ bool same(const velmora::DataSet& a, const velmora::DataSet& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    velmora::fuzz::add_default_flags(argc, argv, {"-max_len=2048"});
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=2048"});
     return 0;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 // Streams of a few hundred codes reach every state; longer ones only cost time.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    velmora::fuzz::add_default_flags(argc, argv, {"-max_len=1024"});
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=1024"});
     return 0;
 }
 

@@ -58,7 +58,7 @@ void check_round_trip(const velmora::OptionSettings& first) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    velmora::fuzz::add_default_flags(argc, argv, {"-max_len=1400"});
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=1400"});
     if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("options", "cannot enter the scratch directory");
     return 0;
 }

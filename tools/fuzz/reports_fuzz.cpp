@@ -126,7 +126,7 @@ void run_program(const ReportRun& run, int person) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    velmora::fuzz::add_default_flags(argc, argv, {"-max_len=4096"});
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=4096"});
     if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("reports", "cannot enter the scratch directory");
     options_bytes = velmora::options_file_bytes(velmora::default_options(false), "");
     write_bytes("FAMILY.TXT", "Included line one\r\nIncluded line two\r\n");

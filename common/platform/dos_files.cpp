@@ -213,6 +213,8 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         other.last_block_ = nullptr;
         map_ = other.map_;
         mapped_length_ = other.mapped_length_;
+        borrowed_ = other.borrowed_;
+        other.borrowed_ = false;
         other.map_ = nullptr;
         other.mapped_length_ = 0;
         other.fd_ = -1;
@@ -253,8 +255,22 @@ bool RecordFile::open(std::string_view dos_name, int record_length) {
     return true;
 }
 
+void RecordFile::open_buffer(std::string_view name, std::string_view bytes, int record_length) {
+    close();
+    name_ = std::string(name);
+    record_length_ = std::max(1, record_length);
+    error_.clear();
+    read_only_ = true;
+    borrowed_ = true;
+    length_ = static_cast<long long>(bytes.size());
+    records_per_block_ = std::max(1, kBlockTargetBytes / record_length_);
+    map_ = bytes.data();
+    mapped_length_ = bytes.size();
+}
+
 void RecordFile::close() {
-    unmap_file(map_, mapped_length_);
+    if (!borrowed_) unmap_file(map_, mapped_length_);
+    borrowed_ = false;
     map_ = nullptr;
     mapped_length_ = 0;
     if (fd_ >= 0) ::close(fd_);
@@ -327,7 +343,7 @@ std::string RecordFile::read(int n) const {
 }
 
 bool RecordFile::write(int n, std::string_view bytes) {
-    if (fd_ < 0 || n < 1 || static_cast<int>(bytes.size()) != record_length_) {
+    if ((fd_ < 0 && !borrowed_) || n < 1 || static_cast<int>(bytes.size()) != record_length_) {
         error_ = "bad record write";
         return false;
     }

@@ -60,8 +60,11 @@ public:
 
     // Opens dos_name; returns false (with error()) when it can be neither opened nor created.
     bool open(std::string_view dos_name, int record_length);
+    // Reads the records from bytes the caller keeps alive until close, read-only (writes
+    // fail as on a read-only file): a data file held in memory, as the fuzz targets use.
+    void open_buffer(std::string_view name, std::string_view bytes, int record_length);
     void close();
-    bool is_open() const { return fd_ >= 0; }
+    bool is_open() const { return fd_ >= 0 || borrowed_; }
     bool read_only() const { return read_only_; }
     const std::string& error() const { return error_; }
     const std::string& name() const { return name_; }
@@ -90,6 +93,7 @@ private:
     long long length_ = 0;
     const char* map_ = nullptr;  // the first mapped_length_ bytes, or null
     std::size_t mapped_length_ = 0;
+    bool borrowed_ = false;  // map_ is the caller's buffer of open_buffer, not a mapping
 
     // Blocks of whole records in a cache of 8 sets of 4 (512 KiB at most): a block goes to the set of its
     // number modulo 8, in place of the way used longest ago.

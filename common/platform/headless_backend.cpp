@@ -9,8 +9,6 @@
 
 namespace velmora {
 namespace {
-constexpr long kRunawayPolls = 1000000;
-
 const char* hex_digit = "0123456789abcdef";
 }  // namespace
 
@@ -76,7 +74,7 @@ std::optional<Key> HeadlessBackend::poll_key() {
         config_.keys.pop_front();
         return key;
     }
-    if (config_.keys.empty() && ++empty_polls_ >= kRunawayPolls) throw RunawayPolling{};
+    if (config_.keys.empty() && ++empty_polls_ >= config_.runaway_polls) throw RunawayPolling{};
     return std::nullopt;
 }
 

@@ -21,6 +21,8 @@ struct HeadlessConfig {
     std::string attrs_file;    // empty: none
     std::string printer_dir = ".";
     std::string lpt1, lpt2;  // port settings as VELMORA_LPT1/2 take them; empty: printer_dir/LPTn.PRN
+    // Polls in a row with the script used up that count as a report that never ends.
+    long runaway_polls = 1000000;
 };
 
 class HeadlessBackend : public Backend {

@@ -150,5 +150,28 @@ TEST_F(DosFiles, RecordWriteOnAGrownFileReadsBack) {
     EXPECT_EQ(file.read(1), "aaaa");
 }
 
+TEST_F(DosFiles, RecordFileOverABufferReadsItsRecordsAndRefusesWrites) {
+    // Two whole records and a third cut to 3 of 4 bytes: counted 3 by rounding, the cut one
+    // padded with a blank, records past the end or below 1 blank.
+    const std::string bytes = "aaaabbbbccc";
+    RecordFile file;
+    file.open_buffer("MEM.DT4", bytes, 4);
+    EXPECT_TRUE(file.is_open());
+    EXPECT_EQ(file.record_count(), 3);
+    EXPECT_EQ(file.read(2), "bbbb");
+    EXPECT_EQ(file.read(3), "ccc ");
+    EXPECT_EQ(file.read(4), "    ");
+    EXPECT_EQ(file.read(0), "    ");
+    ASSERT_NE(file.record_ptr(1), nullptr);
+    EXPECT_EQ(std::string(file.record_ptr(1), 4), "aaaa");
+    EXPECT_EQ(file.record_ptr(3), nullptr);
+    EXPECT_FALSE(file.write(1, "wxyz"));
+    EXPECT_NE(file.error().find("read-only"), std::string::npos);
+    EXPECT_EQ(bytes, "aaaabbbbccc");
+    file.close();
+    EXPECT_FALSE(file.is_open());
+    EXPECT_EQ(file.record_count(), 0);
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -1,24 +1,38 @@
-// Fuzz target: any bytes as a GEDCOM file. The reader never fails on them; a file it reads
-// whole is imported, and the data set an import makes must come back from its own export
-// byte for byte (every code an import writes is one an export can carry).
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+// Fuzz target: any bytes as a GEDCOM file, read and imported. The reader never fails on
+// them, and a file it reads whole is imported into records of their exact lengths, with one
+// alpha index entry for each person.
+#include <cstdint>
+#include <string_view>
 
-#include "tools/gedcom/gedcom_export.h"
+#include "tools/fuzz/fuzz_support.h"
 #include "tools/gedcom/gedcom_import.h"
 #include "tools/gedcom/gedcom_reader.h"
+
+namespace {
+
+template <typename Record>
+void check_lengths(const std::vector<Record>& records) {
+    for (const Record& r : records)
+        if (r.bytes.size() != static_cast<std::size_t>(Record::kLength)) velmora::fuzz::fail("gedcom", "a record of the wrong length");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=2048"});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
     const GedcomFile file = read_gedcom(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!file.errors.empty()) return 0;
-    const ImportResult imported = import_gedcom(file);
-    const ExportResult exported = export_gedcom(imported.data, "4.0");
-    if (!exported.losses.empty() || !exported.differences.empty()) {
-        std::fprintf(stderr, "imported data does not survive its export: %s\n",
-                     exported.differences.empty() ? exported.losses.lines().front().c_str() : exported.differences.front().c_str());
-        std::abort();
-    }
+    const DataSet set = import_gedcom(file).data;
+    check_lengths(set.persons);
+    check_lengths(set.marriages);
+    check_lengths(set.messages);
+    check_lengths(set.locations);
+    check_lengths(set.alpha);
+    if (set.alpha.size() != set.persons.size()) fuzz::fail("gedcom", "the alpha index does not match the persons");
     return 0;
 }

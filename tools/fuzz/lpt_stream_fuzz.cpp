@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "tools/fuzz/fuzz_support.h"
 #include "tools/lpt/printer_stream.h"
 
 namespace {
@@ -14,6 +15,12 @@ namespace {
 }
 
 }  // namespace
+
+// Streams of a few hundred codes reach every state; longer ones only cost time.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=1024"});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora::lpt;

@@ -1,30 +1,78 @@
-// Fuzz target: any 1122 bytes read as an options file (shorter input is padded with blanks,
-// longer cut), written back and read again must give the same settings, and writing those
-// gives the same bytes again.
-#include <cstdio>
-#include <cstdlib>
+// Fuzz target: any bytes, of any length, as FOPTIONS.DT4. velmora-sort's reading of it names
+// a damaged file (not 1122 bytes) or takes its data path; the programs' loader reads a whole
+// one and replaces any other through the path dialogue (answered with Enter). Either way the
+// file is then 1122 bytes holding the settings loaded, and writing those back and reading
+// them again gives the same settings and the same bytes.
+#include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "common/options/options.h"
+#include "common/platform/backend.h"
+#include "common/platform/control.h"
+#include "common/platform/dos_files.h"
+#include "common/platform/headless_backend.h"
+#include "common/platform/screen.h"
+#include "tools/fuzz/fuzz_support.h"
+#include "tools/sort/alpha_sort.h"
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "options file: %s\n", what);
-    std::abort();
+using velmora::fuzz::fail;
+
+void check_sort_reading(const std::string& input) {
+    std::string error;
+    const std::string dir = velmora::options_data_dir(error);
+    if (input.size() != static_cast<std::size_t>(velmora::kOptionsFileSize)) {
+        if (error.empty()) fail("options", "velmora-sort took a damaged options file");
+    } else if (!error.empty() || dir != velmora::parse_options_bytes(input).data_path) {
+        fail("options", "velmora-sort read another data path than the programs");
+    }
+}
+
+void load_headless() {
+    velmora::HeadlessConfig config;
+    config.keys = velmora::parse_key_script("{Enter}");
+    velmora::HeadlessBackend backend(std::move(config));
+    velmora::install_backend(&backend);
+    velmora::screen() = velmora::Screen{};
+    try {
+        velmora::load_options();
+    } catch (const velmora::ProgramEnd&) {
+        fail("options", "the loader ended the program");
+    } catch (const velmora::ScriptExhausted&) {
+        fail("options", "the loader asked more than the path");
+    }
+    velmora::install_backend(nullptr);
+}
+
+void check_round_trip(const velmora::OptionSettings& first) {
+    using namespace velmora;
+    const std::string written = options_file_bytes(first, first.path_text);
+    if (written.size() != static_cast<std::size_t>(kOptionsFileSize)) fail("options", "written file is not 1122 bytes");
+    const OptionSettings again = parse_options_bytes(written);
+    if (!(again == first)) fail("options", "settings read back differ from the settings written");
+    if (options_file_bytes(again, again.path_text) != written) fail("options", "writing the same settings gives other bytes");
 }
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=1400"});
+    if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("options", "cannot enter the scratch directory");
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
-    std::string bytes(reinterpret_cast<const char*>(data), size);
-    bytes.resize(kOptionsFileSize, ' ');
-    const OptionSettings first = parse_options_bytes(bytes);
-    const std::string written = options_file_bytes(first, first.path_text);
-    if (written.size() != static_cast<std::size_t>(kOptionsFileSize)) fail("written file is not 1122 bytes");
-    const OptionSettings again = parse_options_bytes(written);
-    if (!(again == first)) fail("settings read back differ from the settings written");
-    if (options_file_bytes(again, again.path_text) != written) fail("writing the same settings gives other bytes");
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::ofstream(kOptionsFileName, std::ios::binary | std::ios::trunc) << input;
+    check_sort_reading(input);
+    load_headless();
+    const std::optional<std::string> now = read_whole_file(kOptionsFileName);
+    if (!now || now->size() != static_cast<std::size_t>(kOptionsFileSize)) fail("options", "no whole options file after loading");
+    if (!(parse_options_bytes(*now) == options)) fail("options", "the settings loaded are not those of the file");
+    if (size == static_cast<std::size_t>(kOptionsFileSize) && *now != input) fail("options", "a whole options file was changed");
+    check_round_trip(options);
     return 0;
 }

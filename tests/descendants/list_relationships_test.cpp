@@ -59,13 +59,14 @@ Named list_related_to(FamilyBuilder& f, const std::string& related) {
     return relationships_in(disk_file(dir));
 }
 
+// Rex and Sue, listed under their father Jon too, are Hal's sister's children there as well.
 TEST(ListRelationships, EveryListedPersonToAPersonOnOneLine) {
     FamilyBuilder f = cousins_family();
     const Named expected = {
         {"Adam", "(GRANDFATHER)"}, {"Bert", "(FATHER)"},  {"Hal", "(MYSELF)"},
         {"Lee", "(SON)"},          {"Ivy", "(SISTER)"},   {"Rex", "(NEPHEW)"},
         {"Sue", "(NIECE)"},        {"Cora", "(AUNT)"},    {"Jon", "(FIRST COUSIN)"},
-        {"Rex", "(FIRST COUSIN, ONCE REMOVED)"}, {"Sue", "(FIRST COUSIN, ONCE REMOVED)"},
+        {"Rex", "(NEPHEW)"},       {"Sue", "(NIECE)"},
         {"Kay", "(FIRST COUSIN)"}, {"Dale", "(AUNT)"},    {"Vic", "(FIRST COUSIN)"},
         {"Gus", "(UNCLE)"},
     };
@@ -73,14 +74,15 @@ TEST(ListRelationships, EveryListedPersonToAPersonOnOneLine) {
 }
 
 // Rex is found under his mother Ivy. Listed under his father Jon he is still himself, Sue
-// still his sister, and Jon his father (by position a first cousin once removed).
+// still his sister, Jon his father, Cora his grandmother and Kay his aunt: the closest
+// common ancestor, not where the two printed lines part.
 TEST(ListRelationships, EveryListedPersonToAChildOfCousinsWhoMarried) {
     FamilyBuilder f = cousins_family();
     const Named expected = {
         {"Adam", "(GREAT-GRANDFATHER)"}, {"Bert", "(GRANDFATHER)"}, {"Hal", "(UNCLE)"},
         {"Lee", "(FIRST COUSIN)"},       {"Ivy", "(MOTHER)"},       {"Rex", "(MYSELF)"},
-        {"Sue", "(SISTER)"},             {"Cora", "(GREAT AUNT)"},  {"Jon", "(FATHER)"},
-        {"Rex", "(MYSELF)"},             {"Sue", "(SISTER)"},       {"Kay", "(FIRST COUSIN, ONCE REMOVED)"},
+        {"Sue", "(SISTER)"},             {"Cora", "(GRANDMOTHER)"}, {"Jon", "(FATHER)"},
+        {"Rex", "(MYSELF)"},             {"Sue", "(SISTER)"},       {"Kay", "(AUNT)"},
         {"Dale", "(GREAT AUNT)"},        {"Vic", "(FIRST COUSIN, ONCE REMOVED)"}, {"Gus", "(GREAT UNCLE)"},
     };
     EXPECT_EQ(list_related_to(f, "14"), expected);

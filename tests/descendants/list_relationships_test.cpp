@@ -1,6 +1,7 @@
-// Relationships as the descendant list prints them, for every listed person of one family
-// in which two first cousins married each other (their children are listed under each
-// parent), to a person on one line and to a child of the cousins; and with damaged records.
+// Relationships as the descendant list prints them, for every listed person of families
+// in which first cousins, and an uncle and his niece, married each other (their children
+// are listed under each parent), to persons on one line and to their children; and with
+// damaged records.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -86,6 +87,61 @@ TEST(ListRelationships, EveryListedPersonToAChildOfCousinsWhoMarried) {
         {"Dale", "(GREAT AUNT)"},        {"Vic", "(FIRST COUSIN, ONCE REMOVED)"}, {"Gus", "(GREAT UNCLE)"},
     };
     EXPECT_EQ(list_related_to(f, "14"), expected);
+}
+
+// Adam married Eve: Bert, Cora; then Fay: Gus. Bert married Hilda: Hal, Ivy; then his niece
+// Kay: Lou, who descends from Adam through Bert and through Cora and Kay. Otto x Cora: Jon,
+// Kay. The cousins Jon and Ivy: Rex.
+FamilyBuilder uncle_and_niece_family() {
+    FamilyBuilder f;
+    auto person = [&](const char* name, char sex) { return f.person({.name = name, .sex = sex}); };
+    const int adam = person("Adam", 'M'), eve = person("Eve", 'F'), fay = person("Fay", 'F');
+    const int bert = person("Bert", 'M'), cora = person("Cora", 'F'), gus = person("Gus", 'M');
+    const int hilda = person("Hilda", 'F'), hal = person("Hal", 'M'), ivy = person("Ivy", 'F');
+    const int otto = person("Otto", 'M'), jon = person("Jon", 'M'), kay = person("Kay", 'F');
+    const int rex = person("Rex", 'M'), lou = person("Lou", 'F');
+    f.marriage(adam, eve, {bert, cora});
+    f.marriage(adam, fay, {gus});
+    f.marriage(bert, hilda, {hal, ivy});
+    f.marriage(otto, cora, {jon, kay});
+    f.marriage(jon, ivy, {rex});
+    f.marriage(bert, kay, {lou});
+    return f;
+}
+
+// Each listed person, in list order, to Rex (13, found under Ivy) and to Lou (14, found
+// under Bert); Rex and Lou are listed twice and named alike at both places.
+TEST(ListRelationships, UncleAndNieceAndCousinsWhoMarried) {
+    struct Case {
+        const char* related;
+        Named expected;
+    };
+    const Case kCases[] = {
+        {"13",
+         {{"Adam", "(GREAT-GRANDFATHER)"}, {"Bert", "(GRANDFATHER)"}, {"Hal", "(UNCLE)"}, {"Ivy", "(MOTHER)"},
+          {"Rex", "(MYSELF)"}, {"Lou", "(AUNT)"}, {"Cora", "(GRANDMOTHER)"}, {"Jon", "(FATHER)"}, {"Rex", "(MYSELF)"},
+          {"Kay", "(AUNT)"}, {"Lou", "(AUNT)"}, {"Gus", "(GREAT UNCLE)"}}},
+        {"14",
+         {{"Adam", "(GRANDFATHER)"}, {"Bert", "(FATHER)"}, {"Hal", "(HALF-BROTHER)"}, {"Ivy", "(HALF-SISTER)"},
+          {"Rex", "(NEPHEW)"}, {"Lou", "(MYSELF)"}, {"Cora", "(GRANDMOTHER)"}, {"Jon", "(UNCLE)"}, {"Rex", "(NEPHEW)"},
+          {"Kay", "(MOTHER)"}, {"Lou", "(MYSELF)"}, {"Gus", "(UNCLE)"}}},
+    };
+    for (const Case& c : kCases) {
+        FamilyBuilder f = uncle_and_niece_family();
+        EXPECT_EQ(list_related_to(f, c.related), c.expected) << "related to " << c.related;
+    }
+}
+
+// Adam's record made a child of Jon and Ivy (damaged data: he is his own great-grandfather):
+// the climbs end, and Adam shares Rex's parents' marriage, one generation up, rather than
+// being his great-grandfather three up.
+TEST(ListRelationships, ClimbThroughACycleEnds) {
+    FamilyBuilder f = uncle_and_niece_family();
+    f.person_record(1).set_code_at(PersonRecord::kParentsMarriage, encode_record_code(5));  // Adam a child of Jon x Ivy
+    const Named named = list_related_to(f, "13");
+    ASSERT_EQ(named.size(), 12u);
+    EXPECT_EQ(named[0], (std::pair<std::string, std::string>{"Adam", "(BROTHER)"}));
+    EXPECT_EQ(named[4], (std::pair<std::string, std::string>{"Rex", "(MYSELF)"}));
 }
 
 // Hal's and Kay's records lose their parents' marriage: in one generation two blank codes

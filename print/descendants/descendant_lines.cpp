@@ -237,9 +237,13 @@ LineOfDescent listed_line_of_descent(const PersonRecord& person, int level) {
 }
 
 std::string relationship_of(const LineOfDescent& listed) {
-    std::string text = relationship_text(listed, descendant_list.related.line);
+    AncestorClimb& climb = descendant_list.listed_ancestors;
+    climb_recorded_ancestors(climb, descendant_list.parents, decode_record_code(listed.code()));
+    const RelatedPerson& related = descendant_list.related;
+    std::string text = relationship_text(listed, related.line, climb.ancestors(), related.ancestors);
     if (!text.empty()) return text;
-    // Only lines that do not begin with the same starting person get here.
+    // Only persons without a common ancestor whose lines do not begin with the same
+    // starting person either get here.
     flush_pending();
     print_line();
     print_text("ERROR IN LINE 35460");

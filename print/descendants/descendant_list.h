@@ -26,6 +26,7 @@ struct DescendantListOptions {
 struct RelatedPerson {
     std::string name;  // 40 characters, for the page heading
     LineOfDescent line;  // its level is relative_level
+    AncestorClimb ancestors;  // climbed once per list
 };
 
 struct DescendantListState {
@@ -37,6 +38,8 @@ struct DescendantListState {
     LevelTable listing;
     LevelTable relative;
     RelatedPerson related;
+    AncestorClimb listed_ancestors;  // the current listed person's, climbed anew for each
+    RecordedParents parents;         // read once per list, for the climbs
 };
 
 extern DescendantListState descendant_list;

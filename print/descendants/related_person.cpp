@@ -1,6 +1,7 @@
 // The related person of the descendant list: asked for by number or name, then searched for
 // among the descendants in the relative table, depth first, each level scanned before the
-// walk goes down into it. Its line of descent there is what relationships are named from.
+// walk goes down into it. Its line of descent there and its ancestors over the whole file
+// are what relationships are named from.
 #include "common/data/data_files.h"
 #include "common/platform/console.h"
 #include "common/platform/control.h"
@@ -108,6 +109,7 @@ void choose_related_person() {
 
     RelatedPerson& related = descendant_list.related;
     related.name = person.name();
+    climb_recorded_ancestors(related.ancestors, descendant_list.parents, number);
     const int level = search_relative_table(descendant_list.relative, encode_record_code(number));
     if (level < 0) {
         show_status("did not find a relationship between them");

@@ -1,12 +1,12 @@
-// The naming of relationships. Persons first: the same person, a recorded parent or child,
-// the nearest person on both lines (direct line), the same parents (siblings), one shared
-// parent (half-siblings), then uncles, nephews and cousins from the generations between the
-// two and that person. What is left falls back to comparing the lines level by level, which
-// only damaged data reaches.
+// The naming of relationships. The closest common ancestor of the two persons gives the
+// generations (a, b), whose words are looked up in a table made once (built only beyond
+// it); a pair without a common ancestor, which only damaged data gives, falls back to
+// comparing the two lines of descent level by level.
 #include "print/descendants/relationships.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <optional>
+#include <tuple>
 
 namespace velmora {
 namespace {
@@ -53,14 +53,24 @@ std::string kinship(Kin kin, char sex, int generations = 1) {
     return text + word;
 }
 
+// Beyond the word tables in the same style: 21ST, 22ND, 23RD, 24TH, 111TH; 20 TIMES.
+std::string ordinal_word(int n) {
+    if (n <= kLastOrdinal) return kOrdinalWords[n];
+    const int tens = n % 100, units = n % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "TH" : units == 1 ? "ST" : units == 2 ? "ND" : units == 3 ? "RD" : "TH";
+    return std::to_string(n) + suffix;
+}
+
+std::string removed_word(int n) { return n <= kLastRemoved ? kRemovedWords[n] : std::to_string(n) + " TIMES"; }
+
 std::string cousin(int degree) {
-    if (degree < 1 || degree > kLastOrdinal) return {};
-    return std::string("(") + kOrdinalWords[degree] + " COUSIN)";
+    if (degree < 1) return {};
+    return "(" + ordinal_word(degree) + " COUSIN)";
 }
 
 std::string cousin_removed(int degree, int removed) {
-    if (degree < 1 || degree > kLastOrdinal || removed < 1 || removed > kLastRemoved) return {};
-    return std::string("(") + kOrdinalWords[degree] + " COUSIN, " + kRemovedWords[removed] + " REMOVED)";
+    if (degree < 1 || removed < 1) return {};
+    return "(" + ordinal_word(degree) + " COUSIN, " + removed_word(removed) + " REMOVED)";
 }
 
 RecordCode path_at(const LineOfDescent& line, int level) {
@@ -68,24 +78,39 @@ RecordCode path_at(const LineOfDescent& line, int level) {
     return line.path[at(level)];
 }
 
-struct Meeting {
-    int i = 0, j = 0;  // levels of the shared person on the listed and the related line
+// The words of (a, b): a generations up from R, b from C.
+std::string build_kinship_text(int a, int b, char sex, bool same_parents_marriage) {
+    if (a == 0 && b == 0) return kMyself;
+    if (a == 1 && b == 1) return kinship(same_parents_marriage ? Kin::Sibling : Kin::HalfSibling, sex);
+    if (b == 0) return kinship(Kin::Ancestor, sex, a);
+    if (a == 0) return kinship(Kin::Descendant, sex, b);
+    if (a == 1) return kinship(Kin::Nephew, sex, b - 1);
+    if (b == 1) return kinship(Kin::Uncle, sex, a - 1);
+    const int degree = std::min(a, b) - 1, removed = std::abs(a - b);
+    return removed == 0 ? cousin(degree) : cousin_removed(degree, removed);
+}
+
+// The texts of every (a, b) up to kTableGenerations, by sex ('M', 'F', other), made once;
+// siblings ("(BROTHER)") and half-siblings apart.
+constexpr int kTableGenerations = 24;
+constexpr char kSexes[] = {'M', 'F', ' '};
+
+int sex_index(char sex) { return sex == 'M' ? 0 : sex == 'F' ? 1 : 2; }
+
+struct KinshipTable {
+    std::string text[kTableGenerations][kTableGenerations][3];
+    std::string half_sibling[3];
+    KinshipTable() {
+        for (int a = 0; a < kTableGenerations; ++a)
+            for (int b = 0; b < kTableGenerations; ++b)
+                for (int s = 0; s < 3; ++s) text[a][b][s] = build_kinship_text(a, b, kSexes[s], true);
+        for (int s = 0; s < 3; ++s) half_sibling[s] = build_kinship_text(1, 1, kSexes[s], false);
+    }
 };
 
-// The shared person nearest to both: the largest i + j, then the most even split of the
-// generations, then the deepest on the listed line.
-std::optional<Meeting> nearest_shared_person(const LineOfDescent& c, const LineOfDescent& r) {
-    std::optional<Meeting> best;
-    auto split = [&](const Meeting& m) { return std::abs((c.level - m.i) - (r.level - m.j)); };
-    for (int i = 0; i <= c.level; ++i)
-        for (int j = 0; j <= r.level; ++j) {
-            if (c.path[at(i)] != r.path[at(j)]) continue;
-            const Meeting m{i, j};
-            if (!best || i + j > best->i + best->j ||
-                (i + j == best->i + best->j && (split(m) < split(*best) || (split(m) == split(*best) && i > best->i))))
-                best = m;
-        }
-    return best;
+const KinshipTable& kinship_table() {
+    static const KinshipTable table;
+    return table;
 }
 
 // Same generation by position: siblings by the parents' marriage (blank codes count as the
@@ -135,26 +160,38 @@ LineOfDescent line_in_table(const LevelTable& table, int level) {
     return line;
 }
 
-std::string relationship_text(const LineOfDescent& c, const LineOfDescent& r) {
+std::optional<CommonAncestor> closest_common_ancestor(std::span<const Ancestor> listed, const AncestorClimb& related,
+                                                      int level_gap) {
+    auto order = [level_gap](const CommonAncestor& k) {
+        return std::make_tuple(k.a + k.b, k.a != 0 && k.b != 0, std::abs(k.a - k.b), k.a - k.b != level_gap, k.a);
+    };
+    std::optional<CommonAncestor> best;
+    for (const Ancestor& ancestor : listed) {
+        // Nearest first: past the best sum no later ancestor can be closer.
+        if (best && ancestor.generations > best->a + best->b) break;
+        const int a = related.generations_to(ancestor.person);
+        if (a < 0) continue;
+        const CommonAncestor k{a, ancestor.generations};
+        if (!best || order(k) < order(*best)) best = k;
+    }
+    return best;
+}
+
+const std::string& kinship_text(int a, int b, char sex, bool same_parents_marriage) {
+    const KinshipTable& table = kinship_table();
+    if (a == 1 && b == 1 && !same_parents_marriage) return table.half_sibling[sex_index(sex)];
+    if (a < kTableGenerations && b < kTableGenerations) return table.text[a][b][sex_index(sex)];
+    thread_local std::string beyond;  // far beyond any printed line: built each time
+    beyond = build_kinship_text(a, b, sex, same_parents_marriage);
+    return beyond;
+}
+
+std::string relationship_text(const LineOfDescent& c, const LineOfDescent& r, std::span<const Ancestor> listed_ancestors,
+                              const AncestorClimb& related_ancestors) {
     if (!within_table(c) || !within_table(r)) return {};
-    if (c.code() == r.code()) return kMyself;
-    if (c.code() == r.father || c.code() == r.mother) return kinship(Kin::Ancestor, c.sex);
-    if (r.code() == c.father || r.code() == c.mother) return kinship(Kin::Descendant, c.sex);
-
-    const std::optional<Meeting> meeting = nearest_shared_person(c, r);
-    const int ga = meeting ? c.level - meeting->i : -1;  // generations from the shared person
-    const int gb = meeting ? r.level - meeting->j : -1;
-    if (ga == 0) return kinship(Kin::Ancestor, c.sex, gb);
-    if (gb == 0) return kinship(Kin::Descendant, c.sex, ga);
-
-    if (c.parents_marriage == r.parents_marriage && (c.level == r.level || !c.parents_marriage.blank()))
-        return kinship(Kin::Sibling, c.sex);
-    if (c.father == r.father || c.mother == r.mother) return kinship(Kin::HalfSibling, c.sex);
-
-    if (ga == 1 && gb >= 2) return kinship(Kin::Uncle, c.sex, gb - 1);
-    if (gb == 1 && ga >= 2) return kinship(Kin::Nephew, c.sex, ga - 1);
-    if (ga >= 2 && gb >= 2) return ga == gb ? cousin(ga - 1) : cousin_removed(std::min(ga, gb) - 1, std::abs(ga - gb));
-    return positional_relationship_text(c, r);
+    const std::optional<CommonAncestor> k = closest_common_ancestor(listed_ancestors, related_ancestors, r.level - c.level);
+    if (!k) return positional_relationship_text(c, r);
+    return kinship_text(k->a, k->b, c.sex, c.parents_marriage == r.parents_marriage);
 }
 
 }  // namespace velmora

@@ -1,11 +1,15 @@
-// Naming how a listed person is related to the related person, from their two lines of
-// descent from the starting person. relationship_text is a pure function of the two lines.
+// Naming how a listed person is related to the related person: by the closest common
+// ancestor of the two over the whole file, or, when they have none, from their two lines of
+// descent from the starting person. relationship_text is a pure function of its inputs.
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "common/data/record_codes.h"
+#include "print/descendants/ancestor_climb.h"
 #include "print/shell/level_table.h"
 
 namespace velmora {
@@ -31,10 +35,28 @@ struct LineOfDescent {
 // The line of the current person of `level` in a level table (cursors of levels 0..level).
 LineOfDescent line_in_table(const LevelTable& table, int level);
 
+// The closest common ancestor of the listed person C and the related person R: a
+// generations up from R, b from C. The fewest generations in all (a + b), then the direct
+// line (a or b zero), then the more even split; then the split of the two lines' levels
+// (a - b as R's level less C's) and the smaller a.
+struct CommonAncestor {
+    int a = 0, b = 0;
+    bool operator==(const CommonAncestor&) const = default;
+};
+std::optional<CommonAncestor> closest_common_ancestor(std::span<const Ancestor> listed, const AncestorClimb& related,
+                                                      int level_gap);
+
+// The words for a common ancestor a generations up from R and b from C, by C's sex:
+// "(GREAT-GRANDFATHER)", "(NEPHEW)", "(SECOND COUSIN, TWICE REMOVED)", "(21ST COUSIN)".
+// At a = b = 1 they are siblings when same_parents_marriage, else half-siblings.
+const std::string& kinship_text(int a, int b, char sex, bool same_parents_marriage);
+
 // "(MYSELF)", "(FIRST COUSIN, TWICE REMOVED)", "(GREAT-GRANDDAUGHTER)" and so on: what the
-// listed person is to the related person. Empty only when the lines do not start with the
-// same person.
-std::string relationship_text(const LineOfDescent& listed, const LineOfDescent& related);
+// listed person is to the related person, named by their closest common ancestor (the
+// listed person's climb and the related person's); without one, by positions. Empty only
+// when the lines do not start with the same person either.
+std::string relationship_text(const LineOfDescent& listed, const LineOfDescent& related,
+                              std::span<const Ancestor> listed_ancestors, const AncestorClimb& related_ancestors);
 
 // The same naming by positions alone, comparing the two lines level by level: what
 // relationship_text falls back to when the persons on the lines do not settle it.

@@ -1,6 +1,7 @@
-// Relationships as the descendant list prints them, for every listed person of one family
-// in which two first cousins married each other (their children are listed under each
-// parent), to a person on one line and to a child of the cousins; and with damaged records.
+// Relationships as the descendant list prints them, for every listed person of families
+// in which first cousins, and an uncle and his niece, married each other (their children
+// are listed under each parent), to persons on one line and to their children; and with
+// damaged records.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -59,13 +60,14 @@ Named list_related_to(FamilyBuilder& f, const std::string& related) {
     return relationships_in(disk_file(dir));
 }
 
+// Rex and Sue, listed under their father Jon too, are Hal's sister's children there as well.
 TEST(ListRelationships, EveryListedPersonToAPersonOnOneLine) {
     FamilyBuilder f = cousins_family();
     const Named expected = {
         {"Adam", "(GRANDFATHER)"}, {"Bert", "(FATHER)"},  {"Hal", "(MYSELF)"},
         {"Lee", "(SON)"},          {"Ivy", "(SISTER)"},   {"Rex", "(NEPHEW)"},
         {"Sue", "(NIECE)"},        {"Cora", "(AUNT)"},    {"Jon", "(FIRST COUSIN)"},
-        {"Rex", "(FIRST COUSIN, ONCE REMOVED)"}, {"Sue", "(FIRST COUSIN, ONCE REMOVED)"},
+        {"Rex", "(NEPHEW)"},       {"Sue", "(NIECE)"},
         {"Kay", "(FIRST COUSIN)"}, {"Dale", "(AUNT)"},    {"Vic", "(FIRST COUSIN)"},
         {"Gus", "(UNCLE)"},
     };
@@ -73,17 +75,73 @@ TEST(ListRelationships, EveryListedPersonToAPersonOnOneLine) {
 }
 
 // Rex is found under his mother Ivy. Listed under his father Jon he is still himself, Sue
-// still his sister, and Jon his father (by position a first cousin once removed).
+// still his sister, Jon his father, Cora his grandmother and Kay his aunt: the closest
+// common ancestor, not where the two printed lines part.
 TEST(ListRelationships, EveryListedPersonToAChildOfCousinsWhoMarried) {
     FamilyBuilder f = cousins_family();
     const Named expected = {
         {"Adam", "(GREAT-GRANDFATHER)"}, {"Bert", "(GRANDFATHER)"}, {"Hal", "(UNCLE)"},
         {"Lee", "(FIRST COUSIN)"},       {"Ivy", "(MOTHER)"},       {"Rex", "(MYSELF)"},
-        {"Sue", "(SISTER)"},             {"Cora", "(GREAT AUNT)"},  {"Jon", "(FATHER)"},
-        {"Rex", "(MYSELF)"},             {"Sue", "(SISTER)"},       {"Kay", "(FIRST COUSIN, ONCE REMOVED)"},
+        {"Sue", "(SISTER)"},             {"Cora", "(GRANDMOTHER)"}, {"Jon", "(FATHER)"},
+        {"Rex", "(MYSELF)"},             {"Sue", "(SISTER)"},       {"Kay", "(AUNT)"},
         {"Dale", "(GREAT AUNT)"},        {"Vic", "(FIRST COUSIN, ONCE REMOVED)"}, {"Gus", "(GREAT UNCLE)"},
     };
     EXPECT_EQ(list_related_to(f, "14"), expected);
+}
+
+// Adam married Eve: Bert, Cora; then Fay: Gus. Bert married Hilda: Hal, Ivy; then his niece
+// Kay: Lou, who descends from Adam through Bert and through Cora and Kay. Otto x Cora: Jon,
+// Kay. The cousins Jon and Ivy: Rex.
+FamilyBuilder uncle_and_niece_family() {
+    FamilyBuilder f;
+    auto person = [&](const char* name, char sex) { return f.person({.name = name, .sex = sex}); };
+    const int adam = person("Adam", 'M'), eve = person("Eve", 'F'), fay = person("Fay", 'F');
+    const int bert = person("Bert", 'M'), cora = person("Cora", 'F'), gus = person("Gus", 'M');
+    const int hilda = person("Hilda", 'F'), hal = person("Hal", 'M'), ivy = person("Ivy", 'F');
+    const int otto = person("Otto", 'M'), jon = person("Jon", 'M'), kay = person("Kay", 'F');
+    const int rex = person("Rex", 'M'), lou = person("Lou", 'F');
+    f.marriage(adam, eve, {bert, cora});
+    f.marriage(adam, fay, {gus});
+    f.marriage(bert, hilda, {hal, ivy});
+    f.marriage(otto, cora, {jon, kay});
+    f.marriage(jon, ivy, {rex});
+    f.marriage(bert, kay, {lou});
+    return f;
+}
+
+// Each listed person, in list order, to Rex (13, found under Ivy) and to Lou (14, found
+// under Bert); Rex and Lou are listed twice and named alike at both places.
+TEST(ListRelationships, UncleAndNieceAndCousinsWhoMarried) {
+    struct Case {
+        const char* related;
+        Named expected;
+    };
+    const Case kCases[] = {
+        {"13",
+         {{"Adam", "(GREAT-GRANDFATHER)"}, {"Bert", "(GRANDFATHER)"}, {"Hal", "(UNCLE)"}, {"Ivy", "(MOTHER)"},
+          {"Rex", "(MYSELF)"}, {"Lou", "(AUNT)"}, {"Cora", "(GRANDMOTHER)"}, {"Jon", "(FATHER)"}, {"Rex", "(MYSELF)"},
+          {"Kay", "(AUNT)"}, {"Lou", "(AUNT)"}, {"Gus", "(GREAT UNCLE)"}}},
+        {"14",
+         {{"Adam", "(GRANDFATHER)"}, {"Bert", "(FATHER)"}, {"Hal", "(HALF-BROTHER)"}, {"Ivy", "(HALF-SISTER)"},
+          {"Rex", "(NEPHEW)"}, {"Lou", "(MYSELF)"}, {"Cora", "(GRANDMOTHER)"}, {"Jon", "(UNCLE)"}, {"Rex", "(NEPHEW)"},
+          {"Kay", "(MOTHER)"}, {"Lou", "(MYSELF)"}, {"Gus", "(UNCLE)"}}},
+    };
+    for (const Case& c : kCases) {
+        FamilyBuilder f = uncle_and_niece_family();
+        EXPECT_EQ(list_related_to(f, c.related), c.expected) << "related to " << c.related;
+    }
+}
+
+// Adam's record made a child of Jon and Ivy (damaged data: he is his own great-grandfather):
+// the climbs end, and Adam shares Rex's parents' marriage, one generation up, rather than
+// being his great-grandfather three up.
+TEST(ListRelationships, ClimbThroughACycleEnds) {
+    FamilyBuilder f = uncle_and_niece_family();
+    f.person_record(1).set_code_at(PersonRecord::kParentsMarriage, encode_record_code(5));  // Adam a child of Jon x Ivy
+    const Named named = list_related_to(f, "13");
+    ASSERT_EQ(named.size(), 12u);
+    EXPECT_EQ(named[0], (std::pair<std::string, std::string>{"Adam", "(BROTHER)"}));
+    EXPECT_EQ(named[4], (std::pair<std::string, std::string>{"Rex", "(MYSELF)"}));
 }
 
 // Hal's and Kay's records lose their parents' marriage: in one generation two blank codes

@@ -1,6 +1,8 @@
-// relationship_text over hand-made lines of descent: every branch of the naming, on one
-// small family in which two cousins married each other and a granddaughter married her
-// grandfather's half-brother, plus damaged lines that only the positional rules can name.
+// relationship_text over hand-made lines of descent and the family's climbs: every branch of
+// the naming, on one small family in which two cousins married each other and a
+// granddaughter married her grandfather's half-brother; the choice among common ancestors;
+// the words beyond the tables; a climb through a cycle; and damaged lines that only the
+// positional rules can name.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -59,6 +61,31 @@ LineOfDescent line(const std::vector<int>& path, bool related, const std::map<in
     return l;
 }
 
+// The climbs of a family given as person -> father, mother (0 = not recorded).
+using ParentsMap = std::map<int, Parents>;
+
+ParentsMap parents_in(const std::map<int, Person>& family) {
+    ParentsMap parents;
+    for (const auto& [n, p] : family) parents[n] = {p.father, p.mother};
+    return parents;
+}
+
+AncestorClimb climb_in(const ParentsMap& parents, int person) {
+    AncestorClimb climb;
+    climb.climb(person, 2000, [&](int n) {
+        const auto p = parents.find(n);
+        return p == parents.end() ? Parents{} : p->second;
+    });
+    return climb;
+}
+
+// The text for two lines, each climbing in the family.
+std::string text_in(const ParentsMap& parents, const LineOfDescent& listed, const LineOfDescent& related) {
+    const AncestorClimb c = climb_in(parents, decode_record_code(listed.code()));
+    const AncestorClimb r = climb_in(parents, decode_record_code(related.code()));
+    return relationship_text(listed, related, c.ancestors(), r);
+}
+
 struct Case {
     const char* what;
     std::vector<int> listed, related;
@@ -102,68 +129,130 @@ const Case kCases[] = {
     {"first cousin once removed, listed deeper", {1, 4, 12, 16}, {1, 3, 9}, "(FIRST COUSIN, ONCE REMOVED)"},
     {"first cousin thrice removed, listed higher", {1, 4, 12}, {1, 3, 9, 14, 17, 19}, "(FIRST COUSIN, THRICE REMOVED)"},
     {"third cousin once removed", {1, 4, 12, 16, 18}, {1, 3, 9, 14, 17, 19}, "(THIRD COUSIN, ONCE REMOVED)"},
+    // Closer than where the two printed lines part:
+    {"child of the cousins listed under his father, to his mother's brother", {1, 4, 12, 20}, {1, 3, 9}, "(NEPHEW)"},
+    {"grandmother through the father of a child found under its mother", {1, 4}, {1, 3, 10, 20}, "(GRANDMOTHER)"},
+    {"father's sister of a child found under its mother", {1, 4, 13}, {1, 3, 10, 20}, "(AUNT)"},
+    {"father who married into the line of his daughter", {1, 7}, {1, 3, 9, 15, 22}, "(FATHER)"},
+    {"daughter of a half-great-uncle to her mother's brother", {1, 7, 22}, {1, 3, 9, 14}, "(NIECE)"},
+    {"grandfather along the shorter of two lines", {1}, {1, 3, 9, 15, 22}, "(GRANDFATHER)"},
 };
 
-TEST(RelationshipText, NamesEachRelationInTheFamily) {
-    for (const Case& c : kCases)
-        EXPECT_EQ(relationship_text(line(c.listed, false), line(c.related, true)), c.text) << c.what;
+TEST(RelationshipText, NamesEachRelationInTheFamilyByTheClosestCommonAncestor) {
+    const ParentsMap parents = parents_in(kFamily);
+    for (const Case& c : kCases) EXPECT_EQ(text_in(parents, line(c.listed, false), line(c.related, true)), c.text) << c.what;
 }
 
-// Damaged lines: a person twice on one line (their own ancestor), a parent on both lines
-// whose children do not record it, and lines that do not start with the same person.
-TEST(RelationshipText, DamagedLinesChooseTheNearestSharedPersonOrFallBackToPositions) {
-    // 3 and 5 stand on both lines at crossed levels: the larger sum of levels wins, then the
-    // more even split (first cousins rather than great uncle), then the deeper listed level.
-    EXPECT_EQ(relationship_text(line({1, 3, 5, 9}, false), line({1, 5, 3, 7, 16}, true)), "(FIRST COUSIN)");
-    EXPECT_EQ(relationship_text(line({1, 5, 3, 9}, false), line({1, 3, 5, 16}, true)), "(UNCLE)");
+// Among common ancestors of equal sum the direct line comes first, then the even split, then
+// the split of the printed levels (R's level less C's), then the smaller a.
+TEST(RelationshipText, ClosestCommonAncestorPrefersDirectLineThenEvenSplit) {
+    const ParentsMap parents = {
+        // 40 is the grandfather of 41 (through his son 42) and shares his mother 43 with him.
+        {40, {0, 43}}, {41, {42, 43}}, {42, {40, 0}},
+        // 50 and 51 are first cousins through 54, and great uncle and nephew through 57.
+        {50, {52, 57}}, {51, {53, 0}}, {52, {54, 0}}, {53, {54, 58}}, {58, {57, 0}},
+        // 62, 60's father, is 61's great-grandfather; 64, 61's father, is 60's.
+        {60, {62, 63}}, {61, {64, 65}}, {65, {66, 0}}, {66, {62, 0}}, {63, {67, 0}}, {67, {64, 0}},
+    };
+    auto closest = [&](int c, int r, int level_gap) {
+        return closest_common_ancestor(climb_in(parents, c).ancestors(), climb_in(parents, r), level_gap);
+    };
+    EXPECT_EQ(closest(40, 41, 0), (CommonAncestor{2, 0}));
+    EXPECT_EQ(closest(50, 51, 0), (CommonAncestor{2, 2}));
+    EXPECT_EQ(closest(60, 61, 2), (CommonAncestor{3, 1}));
+    EXPECT_EQ(closest(60, 61, -2), (CommonAncestor{1, 3}));
+    EXPECT_EQ(closest(60, 61, 0), (CommonAncestor{1, 3}));
+    EXPECT_EQ(closest(40, 50, 0), std::nullopt);
+}
 
-    // Hal and Jon listed under the same parent Bert, though Jon's record names other
-    // parents: by positions the lists of level 1 begin alike, first cousins.
-    EXPECT_EQ(relationship_text(line({1, 3, 9}, false), line({1, 3, 12}, true)), "(FIRST COUSIN)");
+// Two persons who are each other's parent: both climbs end, and each finds the other one
+// generation up.
+TEST(AncestorClimb, EndsOnAPersonWhoIsTheirOwnAncestor) {
+    const ParentsMap parents = {{70, {71, 0}}, {71, {72, 70}}, {72, {70, 70}}};
+    const AncestorClimb climb = climb_in(parents, 70);
+    ASSERT_EQ(climb.ancestors().size(), 3u);
+    EXPECT_EQ(climb.generations_to(70), 0);
+    EXPECT_EQ(climb.generations_to(71), 1);
+    EXPECT_EQ(climb.generations_to(72), 2);
+    EXPECT_EQ(climb.generations_to(73), -1);
+}
 
-    // Gus is the parent on both lines, at levels 1 and 3: by positions the lines meet at the
-    // starting person, two generations apart.
-    LineOfDescent uma = line({1, 7, 24}, false);
-    uma.parents_marriage = code(90);
-    uma.father = uma.mother = kListedUnrecordedParent;
-    EXPECT_EQ(relationship_text(uma, line({1, 3, 9, 7, 27}, true)), "(FIRST COUSIN, TWICE REMOVED)");
+// Degrees and removals beyond the word tables, in their style; by sex.
+TEST(KinshipText, WordsForAnyGenerations) {
+    struct Words {
+        int a, b;
+        char sex;
+        bool same_marriage;
+        const char* text;
+    };
+    // a from R, b from C, C's sex, same parents' marriage, text
+    const Words kWords[] = {
+        {0, 0, 'F', false, "(MYSELF)"},
+        {1, 1, 'F', true, "(SISTER)"},
+        {1, 1, ' ', false, "(HALF-BROTHER)"},
+        {4, 0, 'M', false, "(GREAT-GREAT-GRANDFATHER)"},
+        {0, 2, ' ', false, "(GRANDDAUGHTER)"},
+        {1, 4, 'M', false, "(GREAT-GRAND NEPHEW)"},
+        {3, 1, 'F', false, "(GREAT AUNT)"},
+        {21, 21, 'M', false, "(TWENTIETH COUSIN)"},
+        {22, 22, 'M', false, "(21ST COUSIN)"},
+        {23, 25, 'M', false, "(22ND COUSIN, TWICE REMOVED)"},
+        {24, 24, 'F', false, "(23RD COUSIN)"},
+        {25, 40, 'F', false, "(24TH COUSIN, 15 TIMES REMOVED)"},
+        {2, 22, 'F', false, "(FIRST COUSIN, 20 TIMES REMOVED)"},
+        {30, 3, 'F', false, "(SECOND COUSIN, 27 TIMES REMOVED)"},
+        {112, 112, 'F', false, "(111TH COUSIN)"},
+        {113, 113, 'F', false, "(112TH COUSIN)"},
+        {122, 122, 'F', false, "(121ST COUSIN)"},
+        {26, 0, 'M', false, "(GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-"
+                            "GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GRANDFATHER)"},
+    };
+    for (const Words& w : kWords) EXPECT_EQ(kinship_text(w.a, w.b, w.sex, w.same_marriage), w.text) << w.a << "," << w.b;
+}
 
-    EXPECT_EQ(relationship_text(line({1, 3}, false), line({4, 13}, true)), "");
+// Without a common ancestor (damaged records that name no parents) the two lines are
+// compared level by level; lines that do not start with the same person name nothing.
+TEST(RelationshipText, WithoutCommonAncestorFallsBackToPositions) {
+    const ParentsMap none;
+    // Hal and Jon listed under the same parent Bert: the lists of level 1 begin alike.
+    EXPECT_EQ(text_in(none, line({1, 3, 9}, false), line({1, 3, 12}, true)), "(FIRST COUSIN)");
+    // 3 and 5 on both lines at crossed levels: the lines meet at the starting person.
+    EXPECT_EQ(text_in(none, line({1, 3, 5, 9}, false), line({1, 5, 3, 7, 16}, true)), "(SECOND COUSIN, ONCE REMOVED)");
+    EXPECT_EQ(text_in(none, line({1, 3}, false), line({4, 13}, true)), "");
 }
 
 // Blank parents' marriages: siblings in the same generation (as two children of one
 // marriage), never across generations; unrecorded parents never match.
 TEST(RelationshipText, BlankParentsMarriagesAreSiblingsOnlyInOneGeneration) {
+    const ParentsMap none;
     LineOfDescent hal = line({1, 3, 9}, false);
     LineOfDescent jon = line({1, 4, 12}, true);
     hal.parents_marriage = jon.parents_marriage = kNoRecord;
     hal.father = hal.mother = kListedUnrecordedParent;
     jon.father = jon.mother = kRelatedUnrecordedParent;
-    EXPECT_EQ(relationship_text(hal, jon), "(BROTHER)");
+    EXPECT_EQ(text_in(none, hal, jon), "(BROTHER)");
 
     LineOfDescent ned = line({1, 4, 12, 16}, true);
     ned.parents_marriage = kNoRecord;
     ned.father = ned.mother = kRelatedUnrecordedParent;
-    EXPECT_EQ(relationship_text(hal, ned), "(FIRST COUSIN, ONCE REMOVED)");
+    EXPECT_EQ(text_in(none, hal, ned), "(FIRST COUSIN, ONCE REMOVED)");
 }
 
-// A random family whose lines of descent part once: descendants marry outsiders, one of
-// whom (999) may marry several descendant men.
+// A random family whose lines of descent part once: descendants marry outsiders.
 struct Node {
     char sex;
     int parents, father, mother;
     std::vector<int> path, children;
 };
 
-std::vector<Node> random_family(std::mt19937& random, bool outsider_marries_twice) {
+std::vector<Node> random_family(std::mt19937& random) {
     std::vector<Node> nodes{{'M', 0, 0, 0, {1}, {}}};  // person n is nodes[n - 1]
     int marriage = 100, outsider = 1000;
     for (std::size_t k = 0; k < nodes.size() && nodes.size() < 50; ++k) {
         if (nodes[k].path.size() > 6) continue;
         const int marriages = random() % 3 == 0 ? 2 : 1;
         for (int m = 0; m < marriages; ++m, ++marriage) {
-            const bool twice = outsider_marries_twice && nodes[k].sex == 'M' && random() % 3 == 0;
-            const int spouse = twice ? 999 : outsider++;
+            const int spouse = outsider++;
             for (int c = static_cast<int>(random() % 4); c > 0; --c) {
                 const int me = static_cast<int>(k) + 1, id = static_cast<int>(nodes.size()) + 1;
                 Node child{"MF "[random() % 3], marriage, nodes[k].sex == 'M' ? me : spouse, nodes[k].sex == 'M' ? spouse : me,
@@ -188,27 +277,19 @@ LineOfDescent line_in_family(const std::vector<Node>& nodes, const Node& n, bool
     return l;
 }
 
-// Where lines part once and never meet again, naming by persons says what naming by
-// positions says; a parent who married into the family twice only turns cousins, uncles
-// and nephews through the other parent into half-siblings.
-TEST(RelationshipText, LinesThatPartOnceAreNamedAsByPositionsExceptSharedParents) {
-    for (bool twice : {false, true}) {
-        std::mt19937 random(twice ? 2 : 1);
-        int differences = 0;
-        for (int family = 0; family < 100; ++family) {
-            const std::vector<Node> nodes = random_family(random, twice);
-            for (const Node& c : nodes)
-                for (const Node& r : nodes) {
-                    const LineOfDescent listed = line_in_family(nodes, c, false), related = line_in_family(nodes, r, true);
-                    const std::string text = relationship_text(listed, related);
-                    const std::string by_positions = positional_relationship_text(listed, related);
-                    if (text == by_positions) continue;
-                    ++differences;
-                    EXPECT_EQ(text.rfind("(HALF-", 0), 0u) << by_positions << " became " << text;
-                }
-        }
-        if (twice) EXPECT_GT(differences, 0);
-        else EXPECT_EQ(differences, 0);
+// Where lines part once and never meet again (descendants marry outsiders), the closest
+// common ancestor is where they part, and the text is the one positions give.
+TEST(RelationshipText, LinesThatPartOnceAreNamedAsByPositions) {
+    std::mt19937 random(1);
+    for (int family = 0; family < 100; ++family) {
+        const std::vector<Node> nodes = random_family(random);
+        ParentsMap parents;
+        for (std::size_t n = 0; n < nodes.size(); ++n) parents[static_cast<int>(n) + 1] = {nodes[n].father, nodes[n].mother};
+        for (const Node& c : nodes)
+            for (const Node& r : nodes) {
+                const LineOfDescent listed = line_in_family(nodes, c, false), related = line_in_family(nodes, r, true);
+                EXPECT_EQ(text_in(parents, listed, related), positional_relationship_text(listed, related));
+            }
     }
 }
 

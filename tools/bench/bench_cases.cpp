@@ -24,6 +24,10 @@ const BenchCase kBenchCases[] = {
     {"descendant list of the root, relationships (D)", P,
      "{Enter}{F9}{F9}{F9}D{Enter}{Enter}1{Enter}{Enter}{Enter}{Enter}{Enter}A{Enter}{Enter}Y{Enter}%L{Enter}{Enter}S{Enter}",
      "21DEC88.TXT", ""},
+    // The same list on the family with cousin marriages, whose children are listed twice.
+    {"descendant list of the root, relationships, cousin marriages (D)", P,
+     "{Enter}{F9}{F9}{F9}D{Enter}{Enter}1{Enter}{Enter}{Enter}{Enter}{Enter}A{Enter}{Enter}Y{Enter}%L{Enter}{Enter}S{Enter}",
+     "21DEC88.TXT", "", BenchFamily::CousinMarriages},
     // T to the disk with codes for person 1, 40-character names: regular normal print with
     // every strip laid out again, and sideways dot graphics.
     {"tree chart of the root, regular, all strips (T, R, N)", P,

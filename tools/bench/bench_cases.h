@@ -1,10 +1,12 @@
 // The cases velmora-bench times on the benchmark family: a name, the program it runs, the
 // rig key script of the whole run (from "Push enter to start" to "S - Stop"), the files the
-// run writes in the family's directory and the files the I/O floor reads. The table is in
+// run writes in the family's directory, the files the I/O floor reads and the family. The table is in
 // bench_cases.cpp.
 #pragma once
 
 #include <span>
+
+#include "tools/bench/bench_family.h"
 
 namespace velmora {
 
@@ -16,6 +18,7 @@ struct BenchCase {
     const char* keys;          // %L stands for the last descendant's record number
     const char* output_files;  // "" when the case writes nothing; several separated by blanks
     const char* floor_inputs;  // "": the five data files; else those files of the directory
+    BenchFamily family = BenchFamily::Outsiders;  // which of the two families it runs on
 };
 
 std::span<const BenchCase> bench_cases();

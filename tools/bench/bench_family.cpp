@@ -2,6 +2,7 @@
 // until the person file holds the persons asked for.
 #include "tools/bench/bench_family.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -67,11 +68,29 @@ struct Descendant {
     char sex;
     std::string surname;
     int generation;
+    int parent = 0, grandparent = 0;  // the descendant parent and grandparent
 };
+
+constexpr int kCousinGeneration = 3;  // every third generation
+constexpr int kCousinChance = 8;      // one descendant in eight
+constexpr std::size_t kCousinSearch = 200;  // waiting descendants looked through
+
+// Takes a waiting first cousin of d of the other sex out of the queue; 0 when none is near.
+int take_cousin(std::deque<Descendant>& waiting, const Descendant& d) {
+    const std::size_t end = std::min(waiting.size(), kCousinSearch);
+    for (std::size_t k = 0; k < end; ++k) {
+        const Descendant& c = waiting[k];
+        if (c.grandparent == 0 || c.grandparent != d.grandparent || c.parent == d.parent || c.sex == d.sex) continue;
+        const int person = c.person;
+        waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(k));
+        return person;
+    }
+    return 0;
+}
 
 }  // namespace
 
-int write_bench_family(const std::string& dir, int persons) {
+int write_bench_family(const std::string& dir, int persons, BenchFamily shape) {
     FamilyBuilder f;
     Generator g(f, persons);
     const std::string root_surname = g.surname();
@@ -83,17 +102,20 @@ int write_bench_family(const std::string& dir, int persons) {
         const Descendant d = waiting.front();
         waiting.pop_front();
         const int marriages = g.next(10) == 0 ? 2 : 1;
+        const bool cousins = shape == BenchFamily::CousinMarriages && d.generation % kCousinGeneration == kCousinGeneration - 1 &&
+                             g.next(kCousinChance) == 0;
         for (int m = 0; m < marriages && !g.full(); ++m) {
             const char spouse_sex = d.sex == 'M' ? 'F' : 'M';
             const std::string other = g.surname();
-            const int spouse = g.person(spouse_sex, other, d.generation);
+            const int cousin = cousins && m == 0 ? take_cousin(waiting, d) : 0;
+            const int spouse = cousin ? cousin : g.person(spouse_sex, other, d.generation);
             const std::string& surname = d.sex == 'M' ? d.surname : other;  // the children's
             std::vector<int> children;
             const int wanted = 2 + g.next(5);
             for (int k = 0; k < wanted && !g.full(); ++k) {
                 const char sex = g.next(2) ? 'M' : 'F';
                 children.push_back(g.person(sex, surname, d.generation + 1));
-                waiting.push_back({children.back(), sex, surname, d.generation + 1});
+                waiting.push_back({children.back(), sex, surname, d.generation + 1, d.person, d.parent});
                 last = children.back();
             }
             const int husband = d.sex == 'M' ? d.person : spouse, wife = d.sex == 'M' ? spouse : d.person;

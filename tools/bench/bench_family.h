@@ -10,8 +10,13 @@ namespace velmora {
 
 constexpr int kBenchPersons = 32767;
 
+// Outsiders: every descendant marries someone from outside. CousinMarriages: the same, but
+// in every third generation one descendant in eight who has a first cousin of the other sex
+// still unmarried marries that cousin, whose children are then listed under both parents.
+enum class BenchFamily { Outsiders, CousinMarriages };
+
 // Writes the five data files of a family of `persons` persons into the host directory dir.
 // Returns the record number of the last descendant made, a person of the last generation.
-int write_bench_family(const std::string& dir, int persons = kBenchPersons);
+int write_bench_family(const std::string& dir, int persons = kBenchPersons, BenchFamily shape = BenchFamily::Outsiders);
 
 }  // namespace velmora

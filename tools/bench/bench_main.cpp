@@ -185,8 +185,9 @@ void bench_name_search(const std::string& dir) {
 }
 
 // The family and default options; returns the last descendant's record number.
-int write_family(const std::string& dir, int persons = velmora::kBenchPersons) {
-    const int last = velmora::write_bench_family(dir, persons);
+int write_family(const std::string& dir, int persons = velmora::kBenchPersons,
+                 velmora::BenchFamily shape = velmora::BenchFamily::Outsiders) {
+    const int last = velmora::write_bench_family(dir, persons, shape);
     std::ofstream(dir + "/FOPTIONS.DT4", std::ios::binary) << velmora::options_file_bytes(velmora::default_options(false), "");
     return last;
 }
@@ -218,19 +219,27 @@ int main(int argc, char** argv) {
     const std::string dir = std::filesystem::temp_directory_path().string() + "/velmora-bench-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     const int last = write_family(dir);
+    const std::string cousins_dir = dir + "/cousins";
+    std::filesystem::create_directories(cousins_dir);
+    const int cousins_last = write_family(cousins_dir, velmora::kBenchPersons, velmora::BenchFamily::CousinMarriages);
     long long data_bytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".DT4") data_bytes += static_cast<long long>(entry.file_size());
     std::printf("family of %d persons descending from person 1 (the last descendant #%d), %.1f MB in the data files;\n"
-                "%d fresh processes a case, times in ms\n\n",
-                velmora::kBenchPersons, last, static_cast<double>(data_bytes) / 1e6, runs);
+                "the same with cousin marriages (the last descendant #%d) for the cases that say so;\n"
+                "%d fresh processes a case, times in ms; the I/O floor is a C program\n\n",
+                velmora::kBenchPersons, last, static_cast<double>(data_bytes) / 1e6, cousins_last, runs);
     std::printf("| case | first run | best run | peak RSS | I/O floor | ratio | in-process repeat | output | targets |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     if (::chdir(dir.c_str()) != 0) return 1;
     const std::string only = args.value("--case");
-    for (const velmora::BenchCase& c : velmora::bench_cases())
-        if (std::string(c.name).find(only) != std::string::npos) bench_case(dir, c, last, runs);
-    if (only.empty()) bench_name_search(dir);
+    for (const velmora::BenchCase& c : velmora::bench_cases()) {
+        if (std::string(c.name).find(only) == std::string::npos) continue;
+        const bool cousins = c.family == velmora::BenchFamily::CousinMarriages;
+        if (::chdir((cousins ? cousins_dir : dir).c_str()) != 0) return 1;  // the in-process repeat runs there
+        bench_case(cousins ? cousins_dir : dir, c, cousins ? cousins_last : last, runs);
+    }
+    if (only.empty() && ::chdir(dir.c_str()) == 0) bench_name_search(dir);
     std::filesystem::remove_all(dir);
     return 0;
 }

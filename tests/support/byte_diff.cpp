@@ -1,7 +1,7 @@
 // The line diff of two byte strings: split after each LF, the first line that differs found,
 // shown with its neighbours, a caret under its first differing byte. Long lines (chart rows
 // with their overprint passes, record files without line ends) are cut to a window around
-// that byte, the same window on every line shown, so the columns stay aligned.
+// that byte, the same on both sides of the differing line so that the caret fits both.
 #include "tests/support/byte_diff.h"
 
 #include <algorithm>
@@ -87,6 +87,12 @@ std::string count(std::size_t n, const std::string& what) {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
+// Where a neighbouring line is shown from: a short one whole, a long one in the window of
+// the differing line as far as it reaches.
+std::size_t context_from(const std::string& line, std::size_t from) {
+    return line.size() <= kWindow ? 0 : std::min(from, line.size() - kWindow);
+}
+
 }  // namespace
 
 std::string escaped_bytes(const std::string& bytes) { return escape(bytes, 0, nullptr); }
@@ -115,7 +121,7 @@ std::string escaped_bytes(const std::string& bytes) { return escape(bytes, 0, nu
         return "line " + std::string(digits - n.size(), ' ') + n;
     };
     for (std::size_t k = line > kBefore ? line - kBefore : 0; k < line; ++k)
-        result << "       " << number(k) << ":          " << shown(a[k], from) << "\n";
+        result << "       " << number(k) << ":          " << shown(a[k], context_from(a[k], from)) << "\n";
     std::size_t caret = 0;
     const std::string expected_label = "  ---> " + number(line) + " expected: ";
     const std::string actual_label = "  ---> " + number(line) + " actual:   ";
@@ -125,11 +131,11 @@ std::string escaped_bytes(const std::string& bytes) { return escape(bytes, 0, nu
     for (std::size_t k = line + 1; k <= line + kAfter; ++k) {
         const bool more_a = k < a.size(), more_e = k < e.size();
         if (more_a && more_e && a[k] == e[k]) {
-            result << "       " << number(k) << ":          " << shown(a[k], from) << "\n";
+            result << "       " << number(k) << ":          " << shown(a[k], context_from(a[k], from)) << "\n";
             continue;
         }
-        if (more_e) result << "       " << number(k) << " expected: " << shown(e[k], from) << "\n";
-        if (more_a) result << "       " << number(k) << " actual:   " << shown(a[k], from) << "\n";
+        if (more_e) result << "       " << number(k) << " expected: " << shown(e[k], context_from(e[k], from)) << "\n";
+        if (more_a) result << "       " << number(k) << " actual:   " << shown(a[k], context_from(a[k], from)) << "\n";
     }
     return result;
 }

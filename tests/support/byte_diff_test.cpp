@@ -66,15 +66,16 @@ TEST(ByteDiff, LineEndsAndMissingLinesShow) {
 }
 
 TEST(ByteDiff, LongLinesAreCutToAWindowAroundTheDifference) {
-    // A 400-byte record file without line ends, differing at byte 250: the window starts 60
-    // bytes before it and holds 200.
-    const std::string actual = std::string(250, '-') + "X" + std::string(149, '-');
-    const std::string expected = std::string(250, '-') + "Y" + std::string(149, '-');
+    // A short line, then 400 bytes without a line end differing at their byte 250: the window
+    // starts 60 bytes before it and holds 200; the short line is shown whole.
+    const std::string actual = "head\n" + std::string(250, '-') + "X" + std::string(149, '-');
+    const std::string expected = "head\n" + std::string(250, '-') + "Y" + std::string(149, '-');
     EXPECT_EQ(diff(actual, expected),
-              "bytes differ from offset 250 (line 1, column 251): actual 400 bytes in 1 line, expected 400 bytes in 1 line\n"
-              "  ---> line 1 expected: (190 bytes before) \"" + std::string(60, '-') + "Y" + std::string(139, '-') +
+              "bytes differ from offset 255 (line 2, column 251): actual 405 bytes in 2 lines, expected 405 bytes in 2 lines\n"
+              R"(       line 1:          "head\n")" "\n"
+              "  ---> line 2 expected: (190 bytes before) \"" + std::string(60, '-') + "Y" + std::string(139, '-') +
                   "\" (10 bytes after)\n"
-              "  ---> line 1 actual:   (190 bytes before) \"" + std::string(60, '-') + "X" + std::string(139, '-') +
+              "  ---> line 2 actual:   (190 bytes before) \"" + std::string(60, '-') + "X" + std::string(139, '-') +
                   "\" (10 bytes after)\n" +
                   std::string(24 + 19 + 1 + 60, ' ') + "^\n");
 }

@@ -68,14 +68,14 @@ std::string escape(const std::string& bytes, std::size_t mark, std::size_t* mark
 }
 
 // A line as shown: the window from byte `from`, quoted, with the bytes left out counted.
-// *mark_at: where byte `mark` of the line stands in the text returned.
+// *mark_at: where byte `mark` of the line (not before `from`) stands in the text returned.
 std::string shown(const std::string& line, std::size_t from, std::size_t mark = 0, std::size_t* mark_at = nullptr) {
     std::string out;
     if (from > 0) out += "(" + std::to_string(from) + " bytes before) ";
     const std::string piece = from < line.size() ? line.substr(from, kWindow) : std::string();
     out += '"';
     std::size_t at = 0;
-    const std::string text = escape(piece, mark - from, &at);
+    const std::string text = escape(piece, mark_at ? mark - from : 0, mark_at ? &at : nullptr);
     if (mark_at) *mark_at = out.size() + at;
     out += text + '"';
     const std::size_t rest = line.size() > from + piece.size() ? line.size() - from - piece.size() : 0;

@@ -91,7 +91,7 @@ TEST_P(ChosenPersonWithoutParents, PrintsOnlyThatPersonWithTheNumbersOfTheMode) 
     // empty entries through line 20.
     chart.queued[31] = {born("1 JAN 1900")};
     for (int row = 32; row <= 39; ++row) chart.queued[row] = {kChosenBar};
-    EXPECT_EQ(printer_file(dir), kComp + chart.bytes("\r") + kReg);
+    expect_bytes(printer_file(dir), kComp + chart.bytes("\r") + kReg);
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberingAnswers, ChosenPersonWithoutParents,
@@ -113,7 +113,7 @@ TEST_P(WideChartOverprinting, EveryPassEndsWithTheOverprintReturn) {
     build_three_generations(dir.path());
     const RigRun run = run_rig("print", dir.path(), chart_keys('P', 'A', ",1"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(printer_file(dir), kComp + three_generation_chart().bytes(c.ret) + kReg);
+    expect_bytes(printer_file(dir), kComp + three_generation_chart().bytes(c.ret) + kReg);
 }
 
 INSTANTIATE_TEST_SUITE_P(Printers, WideChartOverprinting,
@@ -173,11 +173,11 @@ TEST(WideChartBuffered, ComposesEachRowInOnePassWithTheNumberOneColumnFurtherRig
     build_three_generations(dir.path());
     const RigRun run = run_rig("print", dir.path(), chart_keys('B', 'A', ",1"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), BufferedSheet{}.bytes());
+    expect_bytes(disk_file(dir), BufferedSheet{}.bytes());
 
     // The chosen person's following row: its template is empty, so the buffer is 129 long.
     const std::vector<std::string> rows = rows_of(disk_file(dir));
-    EXPECT_EQ(rows[31], born("2 FEB 1950") + "    1" + blanks(129 - 26));
+    expect_bytes(rows[31], born("2 FEB 1950") + "    1" + blanks(129 - 26));
     // Tom's number: digits at name column + 25 (the overprinted chart has them at + 24).
     EXPECT_EQ(rows[15].substr(8, 30), born("1 JAN 1920") + "    2    ");
 }
@@ -196,7 +196,7 @@ TEST(NarrowChartBuffered, WritesSeventyEightColumnsOfEachSheet) {
     right.offset = 69;
     right.template_from = 69;
     right.template_count = 62;
-    EXPECT_EQ(disk_file(dir), "\r\n" + left.bytes() + "\r\n" + right.bytes());
+    expect_bytes(disk_file(dir), "\r\n" + left.bytes() + "\r\n" + right.bytes());
 }
 
 TEST(NarrowChart, PrintsGenerationsOneToThreeLeftAndFourAndFiveRight) {
@@ -218,7 +218,7 @@ TEST(NarrowChart, PrintsGenerationsOneToThreeLeftAndFourAndFiveRight) {
     for (int line = 1; line <= 31; ++line)
         if (line_generation(line) >= 4)
             right.numbers[static_cast<std::size_t>(line)] = at(static_cast<std::size_t>(line_column(line) - 69 + 23), number(0));
-    EXPECT_EQ(disk_file(dir), "\r\n" + left.bytes("\r") + "\r\n" + right.bytes("\r"));
+    expect_bytes(disk_file(dir), "\r\n" + left.bytes("\r") + "\r\n" + right.bytes("\r"));
 }
 
 // Five generations up the father's line: Ada (1), Ben (2), Cy (3), Dan (4) and Cal (5, chart
@@ -293,7 +293,7 @@ TEST(SixGenerationChart, StartsWithABlankRowAndAddsTheGenerationSixSheet) {
     };
     std::string sheet = group("Gus Old", 7, "Ida Old", 8);
     for (int q = 17; q <= 31; ++q) sheet += group("", 0, "", 0);
-    EXPECT_EQ(disk_file(dir), " \r\n" + kComp + chart.bytes("\r") + sheet + "\f" + kReg);
+    expect_bytes(disk_file(dir), " \r\n" + kComp + chart.bytes("\r") + sheet + "\f" + kReg);
 }
 
 TEST(SevenGenerationChart, PrintsFourRowsPerLineAndEightRowGroupsOfGenerationsSixAndSeven) {
@@ -323,7 +323,7 @@ TEST(SevenGenerationChart, PrintsFourRowsPerLineAndEightRowGroupsOfGenerationsSi
     std::string sheets = half(' ', '|', "Abe Old", 9, "Gus Old", 7, born("1770"), "Bea Old", 10) +
                          half('|', ' ', "", 0, "Ida Old", 8, died("1830"), "", 0);
     for (int q = 17; q <= 31; ++q) sheets += half(' ', '|', "", 0, "", 0, "", "", 0) + half('|', ' ', "", 0, "", 0, "", "", 0);
-    EXPECT_EQ(disk_file(dir), "\r\n\r\n\r\n" + chart.bytes("\r") + sheets + "\f");
+    expect_bytes(disk_file(dir), "\r\n\r\n\r\n" + chart.bytes("\r") + sheets + "\f");
 }
 
 struct GenerationFiveCase {
@@ -345,7 +345,7 @@ TEST_P(GenerationFivePerson, ShowsPlacesAndMarriageOnlyOnTheSevenGenerationChart
     const std::vector<std::string> rows = rows_of(disk_file(dir));
     const auto row = static_cast<std::size_t>(c.lead_rows);
     ASSERT_GT(rows.size(), row + 8);
-    EXPECT_EQ(rows[row], at(101, pad("Cal Old", 30)) + "\r" + skeleton_row(1, true) + "\r");
+    expect_bytes(rows[row], at(101, pad("Cal Old", 30)) + "\r" + skeleton_row(1, true) + "\r");
     for (std::size_t k = 0; k < c.info.size(); ++k) {
         const int line = 1 + static_cast<int>(k + 1) / c.rows_per_line;
         const bool name_row = (k + 1) % static_cast<std::size_t>(c.rows_per_line) == 0;
@@ -354,7 +354,7 @@ TEST_P(GenerationFivePerson, ShowsPlacesAndMarriageOnlyOnTheSevenGenerationChart
         else if (k == 0) expected = at(124, number(5)) + "\r";
         else if (k + 1 == static_cast<std::size_t>(c.rows_per_line) + 1) expected = at(93, number(4)) + "\r";
         expected += skeleton_row(line, name_row) + "\r" + at(101, c.info[k]) + "\r";
-        EXPECT_EQ(rows[row + 1 + k], expected) << "row " << k + 1 << " after Cal's name";
+        expect_bytes(rows[row + 1 + k], expected) << "row " << k + 1 << " after Cal's name";
     }
 }
 
@@ -382,20 +382,20 @@ TEST(FullNameChart, WidensTheRowsAndPrintsWholeNamesAndPlaces) {
 
     const std::string bar = "       |";
     // Line 8: the 40-character name over 41 underscores; the bar of generation 3 at 48.
-    EXPECT_EQ(rows[14], at(8, "Bartholomew Alexander Fitzwilliam Smythe") + "\r" + blanks(7) + std::string(41, '_') + "|" +
+    expect_bytes(rows[14], at(8, "Bartholomew Alexander Fitzwilliam Smythe") + "\r" + blanks(7) + std::string(41, '_') + "|" +
                             blanks(81) + "\r");
-    EXPECT_EQ(rows[15], at(31, number(2)) + "\r" + bar + blanks(40) + "|" + blanks(81) + "\r" + at(8, born("1 JAN 1900")) + "\r");
+    expect_bytes(rows[15], at(31, number(2)) + "\r" + bar + blanks(40) + "|" + blanks(81) + "\r" + at(8, born("1 JAN 1900")) + "\r");
     // A place of 34 characters keeps "   in ", one of 35 stands alone; both are 40 wide.
-    EXPECT_EQ(rows[16], bar + blanks(40) + "|" + blanks(81) + "\r" +
+    expect_bytes(rows[16], bar + blanks(40) + "|" + blanks(81) + "\r" +
                             at(8, "   in " + pad("Little Snoring-on-the-Marsh, Essex", 40)) + "\r");
-    EXPECT_EQ(rows[17], bar + blanks(40) + "|" + blanks(81) + "\r" + at(8, died("2 FEB 1970")) + "\r");
-    EXPECT_EQ(rows[18], at(90, blanks(40)) + "\r" + bar + blanks(40) + "|" + blanks(40) + std::string(41, '_') + "\r" +
+    expect_bytes(rows[17], bar + blanks(40) + "|" + blanks(81) + "\r" + at(8, died("2 FEB 1970")) + "\r");
+    expect_bytes(rows[18], at(90, blanks(40)) + "\r" + bar + blanks(40) + "|" + blanks(40) + std::string(41, '_') + "\r" +
                             at(8, pad("Great Snoring-on-the-Marsh, Norfolk", 40)) + "\r");
     // The chosen person's name is 40 wide at column 0; generation-5 lines print no names or
     // numbers: line 1 is its widened template alone.
-    EXPECT_EQ(rows[30], pad("Kid Smythe", 40) + "\r" + blanks(130) + "\r");
-    EXPECT_EQ(rows[0], blanks(130) + "\r");
-    EXPECT_EQ(rows[3], at(113, number(0)) + "\r" + blanks(89) + "|" + blanks(40) + "\r");
+    expect_bytes(rows[30], pad("Kid Smythe", 40) + "\r" + blanks(130) + "\r");
+    expect_bytes(rows[0], blanks(130) + "\r");
+    expect_bytes(rows[3], at(113, number(0)) + "\r" + blanks(89) + "|" + blanks(40) + "\r");
 }
 
 struct PauseCase {
@@ -474,7 +474,7 @@ TEST_P(AncestorPersonOutOfRange, ReturnsToTheMenuWithABeepForFormatsAAndG) {
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_EQ(run.last().beeps, GetParam().beeps);
     EXPECT_EQ(run.find("INVALID NUMBER"), nullptr);
-    EXPECT_EQ(printer_file(dir), "");
+    expect_bytes(printer_file(dir), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AncestorPersonOutOfRange,
@@ -489,7 +489,7 @@ TEST(AncestorCharts, EscBeforeAPersonInterruptsThePrintout) {
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), "{Enter}A{Enter}A{Enter}{Enter}1{Enter}{~Esc}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(printer_file(dir), kComp + "\r\n - Printout interrupted -\r\n\f");
+    expect_bytes(printer_file(dir), kComp + "\r\n - Printout interrupted -\r\n\f");
 }
 
 TEST(AncestorCharts, PersonChosenByName) {
@@ -498,7 +498,7 @@ TEST(AncestorCharts, PersonChosenByName) {
     build_three_generations(dir.path());
     const RigRun run = run_rig("print", dir.path(), "{Enter}A{Enter}A{Enter}{Enter}Ann Hale{Enter}{F1}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(printer_file(dir), kComp + three_generation_chart().bytes("\r") + kReg);
+    expect_bytes(printer_file(dir), kComp + three_generation_chart().bytes("\r") + kReg);
 }
 
 }  // namespace

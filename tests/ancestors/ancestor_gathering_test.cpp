@@ -64,8 +64,8 @@ TEST(AncestorCharts, AnAncestorOutsideThePersonFilePrintsBlankWithItsNumber) {
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     const std::vector<std::string> rows = rows_of(disk_file(dir));
     // Line 26 (position 14): a blank name over its underscores, no lines, the number 500.
-    EXPECT_EQ(rows[50], at(70, blanks(30)) + "\r" + skeleton_row(26, true) + "\r");
-    EXPECT_EQ(rows[51], at(93, number(500)) + "\r" + skeleton_row(26, false) + "\r");
+    expect_bytes(rows[50], at(70, blanks(30)) + "\r" + skeleton_row(26, true) + "\r");
+    expect_bytes(rows[51], at(93, number(500)) + "\r" + skeleton_row(26, false) + "\r");
 }
 
 }  // namespace

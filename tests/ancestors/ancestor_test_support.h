@@ -86,18 +86,17 @@ inline std::string skeleton_row(int line, bool name_row) {
     return kSkeleton.substr(at, kSkeleton.find('\n', at) - at);
 }
 
-// The chart line table: the position on lines 1..31.
+// The chart line table, by line 1..31: the position (father 2p and mother 2p + 1 above and
+// below p), its generation (1 for position 1, 2 for 2-3, 3 for 4-7, 4 for 8-15, 5 for 16-31)
+// and the column of its name (0, 8, 39, 70, 101 for generations 1 to 5).
 inline constexpr std::array<int, 32> kLinePosition{0,  16, 8,  17, 4,  18, 9,  19, 2,  20, 10, 21, 5,  22, 11, 23,
                                                    1,  24, 12, 25, 6,  26, 13, 27, 3,  28, 14, 29, 7,  30, 15, 31};
-inline int line_generation(int line) {
-    int g = 0;
-    for (int p = kLinePosition[static_cast<std::size_t>(line)]; p > 0; p /= 2) ++g;
-    return g;
-}
-inline int line_column(int line) {
-    static constexpr int kColumn[] = {0, 0, 8, 39, 70, 101};
-    return kColumn[line_generation(line)];
-}
+inline constexpr std::array<int, 32> kLineGeneration{0, 5, 4, 5, 3, 5, 4, 5, 2, 5, 4, 5, 3, 5, 4, 5,
+                                                     1, 5, 4, 5, 3, 5, 4, 5, 2, 5, 4, 5, 3, 5, 4, 5};
+inline constexpr std::array<int, 32> kLineColumn{0,   101, 70, 101, 39, 101, 70, 101, 8, 101, 70, 101, 39, 101, 70, 101,
+                                                 0,   101, 70, 101, 39, 101, 70, 101, 8, 101, 70, 101, 39, 101, 70, 101};
+inline int line_generation(int line) { return kLineGeneration[static_cast<std::size_t>(line)]; }
+inline int line_column(int line) { return kLineColumn[static_cast<std::size_t>(line)]; }
 
 // A pass: col blanks, then the text.
 inline std::string at(std::size_t col, const std::string& text) { return blanks(col) + text; }

@@ -1,6 +1,8 @@
 // Two-character record codes: decoding, encoding and the exact-half rule at multiples of 222.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/data/record_codes.h"
 
 namespace velmora {
@@ -34,21 +36,39 @@ TEST(RecordCodes, EncodeKnownValues) {
     }
 }
 
+// Both ways at the edges: the first numbers, each side of the first multiples of 222 (an exact
+// half goes to the even neighbour: 222 is (0, 222), 444 is (2, 0), 666 is (2, 222)), one in
+// the middle, the last two multiples below 32767 and the last numbers.
+TEST(RecordCodes, EncodeAndDecodeAtTheEdges) {
+    struct Case {
+        int n;
+        const char* code;
+    };
+    const Case cases[] = {
+        {1, " !"},         {221, " \xfd"},  {222, " \xfe"},       {223, "!!"},       {443, "!\xfd"},       {444, "\" "},
+        {445, "\"!"},      {666, "\"\xfe"}, {667, "#!"},           {888, "$ "},       {1110, "$\xfe"},      {10000, "M*"},
+        {32412, "\xb2 "}, {32634, "\xb2\xfe"}, {32635, "\xb3!"}, {32766, "\xb3\xa4"}, {32767, "\xb3\xa5"},
+    };
+    for (const Case& c : cases) {
+        const RecordCode code = encode_record_code(c.n);
+        EXPECT_EQ(std::string({code.c1, code.c2}), c.code) << c.n;
+        EXPECT_EQ(decode_record_code(RecordCode{c.code[0], c.code[1]}), c.n) << c.code;
+    }
+}
+
+// Over every number the code decodes back, is never two blanks and keeps its second
+// character within 32..254; at a multiple of 222, the one number two such codes decode to,
+// the first character's value is even. That leaves exactly one code for each number.
 TEST(RecordCodes, EveryNumberRoundTripsAndExactHalvesGoToEven) {
     for (int n = 1; n <= 32767; ++n) {
         const RecordCode code = encode_record_code(n);
         ASSERT_EQ(decode_record_code(code), n);
         ASSERT_FALSE(code.blank()) << n;
-        const int k = n / 222, r = n % 222;
-        if (r != 0) {
-            ASSERT_EQ(byte(code.c1), k + 32) << n;
-            ASSERT_EQ(byte(code.c2), r + 32) << n;
-        } else if (k % 2 == 0) {
-            ASSERT_EQ(byte(code.c1), k + 32) << n;
-            ASSERT_EQ(byte(code.c2), 32) << n;
-        } else {
-            ASSERT_EQ(byte(code.c1), k - 1 + 32) << n;
-            ASSERT_EQ(byte(code.c2), 254) << n;
+        ASSERT_GE(byte(code.c1), 32) << n;
+        ASSERT_GE(byte(code.c2), 32) << n;
+        ASSERT_LE(byte(code.c2), 254) << n;
+        if (n % 222 == 0) {
+            ASSERT_EQ((byte(code.c1) - 32) % 2, 0) << n;
         }
     }
 }

@@ -45,7 +45,7 @@ TEST(DescendantList, ThreeGenerationsToDiskWithoutCodes) {
                                  crlf("* Adam Root (1 JAN 1900) - (2 FEB 1970) m. (4 APR 1925) Beth Wife (3 MAR 1902) - ") +
                                  crlf(".  * Carl Root (5 MAY 1926) -      m. (6 JUN 1950) Erin Wife ") + kCarlMarriages23 +
                                  crlf(".  .  * Fred Root ") + crlf(".  .  * Ivan Root ") + crlf(".  * Dora Root ") + "\f\r\n";
-    EXPECT_EQ(disk_file(dir), expected);
+    expect_bytes(disk_file(dir), expected);
 }
 
 // The relationship line of a person with three marriages is overprinted by the second
@@ -88,7 +88,7 @@ TEST(DescendantList, ThreeMarriagesWithRelationshipsUnderEachPrinterOption) {
             crlf(".  .  * " + name("Fred Root") + " ") + crlf("        (MYSELF)") +
             crlf(".  .  * " + name("Ivan Root") + " ") + crlf("        (HALF-BROTHER)") +
             crlf(".  * " + name("Dora Root") + " ") + crlf("     (AUNT)") + "\f\r\n";
-        EXPECT_EQ(printer_file(dir), expected) << c.what;
+        expect_bytes(printer_file(dir), expected) << c.what;
         const Screen* paper = run.find("Set paper to top of form, then push <enter> ");
         EXPECT_NE(paper, nullptr) << c.what;
     }
@@ -122,7 +122,7 @@ TEST(DescendantList, WrapsSpousesAtTheLineLengthAndTakes132BelowEighty) {
         ASSERT_EQ(run.status, 0) << run.stderr_text;
         const std::string expected = print_heading("Maximilian Alexander Worthington", "", "", 1) + c.lines +
                                      crlf(".  * Kit Worthington ") + "\f\r\n";
-        EXPECT_EQ(disk_file(dir), expected) << c.length;
+        expect_bytes(disk_file(dir), expected) << c.length;
     }
 }
 
@@ -165,7 +165,7 @@ TEST(DescendantList, DiskWithoutCodesBreaksEvery57LinesWhenTheBarIsOff) {
             if (n == 26 && bar == 0) expected += "\r\f" + print_heading("Root", "", "", 2, false);
             expected += crlf(".  * C" + two_digits(n) + " Root ");
         }
-        EXPECT_EQ(disk_file(dir), expected + "\f\r\n") << "bar " << bar;
+        expect_bytes(disk_file(dir), expected + "\f\r\n") << "bar " << bar;
     }
 }
 
@@ -188,7 +188,7 @@ TEST(DescendantList, PrinterPagesEndWithTheBarAndWaitForTheNextSheet) {
         if (n == 23) expected += "\r\n" + kBar + "\r\f" + kComp + print_heading("Root", "", "", 2);
         expected += crlf(".  * C" + two_digits(n) + " Root ");
     }
-    EXPECT_EQ(printer_file(dir), expected + "\f\r\n");
+    expect_bytes(printer_file(dir), expected + "\f\r\n");
     const Screen* pause = run.find("Insert next page and push <enter> ");
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause->text(23, 40, 34), "Insert next page and push <enter> ");
@@ -262,7 +262,7 @@ TEST(DescendantList, PersonsAtLevelTwentyAreFollowedByTheTooManyLevelsLine) {
     for (int k = 0; k <= 19; ++k) expected += crlf(dots(k) + "* P" + std::to_string(k) + " m. ");
     expected += crlf(dots(20) + "* P20a m. ") + too_many + crlf(dots(20) + "* P20b ") + too_many;
     expected += crlf(".  * Q1 m. ") + crlf(".  .  * Q2 ") + "\f\r\n";
-    EXPECT_EQ(disk_file(dir), expected);
+    expect_bytes(disk_file(dir), expected);
 }
 
 TEST(DescendantList, SearchForTheRelatedPersonPassesOverLevelTwenty) {
@@ -313,7 +313,7 @@ TEST(DescendantList, MessageLinesAllOrOnlyStarred) {
         ASSERT_EQ(run.status, 0) << run.stderr_text;
         const std::string expected = print_heading("Adam Root", "", "", 1) + crlf("* Adam Root m. Beth Wife ") + c.messages +
                                      crlf(".  * Carl Root ") + "\f\r\n";
-        EXPECT_EQ(disk_file(dir), expected) << c.mode;
+        expect_bytes(disk_file(dir), expected) << c.mode;
     }
 }
 
@@ -331,7 +331,7 @@ TEST(DescendantList, EscOnThePrinterEndsWithTheInterruptionNote) {
                                  crlf("* Adam Root (1 JAN 1900) - (2 FEB 1970) m. (4 APR 1925) Beth Wife (3 MAR 1902) - ") +
                                  crlf(".  * Carl Root (5 MAY 1926) -      m. (6 JUN 1950) Erin Wife ") + kCarlMarriages23 +
                                  "\r\n- PRINTOUT INTERRUPTED -\r\n\f";
-    EXPECT_EQ(printer_file(dir), expected);
+    expect_bytes(printer_file(dir), expected);
     EXPECT_TRUE(run.last().contains("Choose a letter"));
 }
 

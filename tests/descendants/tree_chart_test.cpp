@@ -64,7 +64,7 @@ TEST(TreeChart, ChildrenHangOffTheParentsLine) {
         write_children(dir, c.children);
         const RigRun run = run_rig("print", dir.path(), tree_keys('B', c.name_length));
         ASSERT_EQ(run.status, 0) << c.what << run.stderr_text;
-        EXPECT_EQ(disk_file(dir), crlf_lines(c.lines) + "\f") << c.what;
+        expect_bytes(disk_file(dir), crlf_lines(c.lines) + "\f") << c.what;
     }
 }
 
@@ -98,7 +98,7 @@ TEST(TreeChart, WaysOutOfTheChart) {
         }
         const RigRun run = run_rig("print", dir.path(), tree_keys('P', c.keys));
         ASSERT_EQ(run.status, 0) << c.what << run.stderr_text;
-        EXPECT_EQ(exists(dir.file("LPT1.PRN")) ? printer_file(dir) : "", c.printed) << c.what;
+        expect_bytes(exists(dir.file("LPT1.PRN")) ? printer_file(dir) : "", c.printed) << c.what;
         const bool shown =
             c.shown.empty() || find_screen(run, [&](const Screen& sc) { return sc.reason == "wait" && shows(sc, c.shown); });
         EXPECT_TRUE(shown) << c.what;
@@ -130,7 +130,7 @@ TEST(TreeChart, PersonWhoIsTheirOwnChildIsDrawnWithoutDescendants) {
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), tree_keys('B', "{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), crlf_lines({"John Smith" + run_of(H, 24) + D + run_of(H, 5) + pad("John Smith", 40),
+    expect_bytes(disk_file(dir), crlf_lines({"John Smith" + run_of(H, 24) + D + run_of(H, 5) + pad("John Smith", 40),
                                         blanks(34) + C + run_of(H, 5) + pad("Ann Smith", 40), blanks(80)}) +
                                   "\f");
 }
@@ -203,7 +203,7 @@ TEST(TreeChart, WideChartsPrintInStrips) {
         write_generations(dir, c.depth == 8 ? 9 : c.depth);
         const RigRun run = run_rig("print", dir.path(), tree_keys('P', c.keys));
         ASSERT_EQ(run.status, 0) << c.what << run.stderr_text;
-        EXPECT_EQ(printer_file(dir), c.bytes) << c.what;
+        expect_bytes(printer_file(dir), c.bytes) << c.what;
     }
 }
 
@@ -242,7 +242,7 @@ TEST(TreeChart, PausedStripsWaitForTheNextSheet) {
         if (screen.reason == "key" && screen.text(23, 40, 32) == "Load next page and push <enter> ") ++pauses;
     EXPECT_EQ(pauses, 3);  // before strips 1, 2 and 3 of the normal width
     const auto lines = generation_lines(8);
-    EXPECT_EQ(printer_file(dir), kReg + strip(lines, 1, 80) + "\f" + strip(lines, 81, 80) + "\f" + strip(lines, 161, 80) +
+    expect_bytes(printer_file(dir), kReg + strip(lines, 1, 80) + "\f" + strip(lines, 81, 80) + "\f" + strip(lines, 161, 80) +
                                      "\f" + strip(lines, 241, 80) + "\f");
 }
 

@@ -113,7 +113,7 @@ TEST(DataFilesEndToEnd, DamagedFilesAreCountedByRoundingAndNeverCrash) {
     const RigRun menu = run_rig("print", dir.path(), "{Enter}");
     EXPECT_EQ(menu.status, 3) << menu.stderr_text;
     expect_counts(menu.last(), " 2 names in file", " 1 marriages", " 0 message lines", " 1 locations");
-    EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), std::string(345, 'x')) << "data files must not be written";
+    expect_bytes(read_file(dir.file("FAMLFILE.DT4")), std::string(345, 'x')) << "data files must not be written";
 }
 
 TEST(DataFilesEndToEnd, IndexOutOfStepGivesTheWarning) {

@@ -60,14 +60,14 @@ TEST(GedcomCommand, ExistingDataIsReplacedOnlyWithForce) {
     const CommandRun refused = gedcom({"import", ged, dir.path()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "velmora-gedcom: " + dir.path() + " already holds data files (famlfile.dt4); give --force to replace them\n");
-    EXPECT_EQ(read_file(dir.file("famlfile.dt4")), std::string(230, 'x'));
+    expect_bytes(read_file(dir.file("famlfile.dt4")), std::string(230, 'x'));
     EXPECT_FALSE(exists(dir.file("MARRFILE.DT4")));
 
     const CommandRun forced = gedcom({"import", "--force", ged, dir.path()});
     EXPECT_EQ(forced.status, 0) << forced.err;
     // The file is replaced under the name it had; the others are made in capitals.
     EXPECT_EQ(read_file(dir.file("famlfile.dt4")).substr(0, 12), "    1Ann Lee");
-    EXPECT_EQ(read_file(dir.file("ALPHFILE.DT4")), "LEE  ANN L");
+    expect_bytes(read_file(dir.file("ALPHFILE.DT4")), "LEE  ANN L");
     EXPECT_FALSE(exists(dir.file("FAMLFILE.DT4")));
     EXPECT_FALSE(exists(dir.file("FOPTIONS.DT4")));  // an import writes no options file
 }
@@ -83,7 +83,7 @@ TEST(GedcomCommand, ADataFileThatIsALinkIsWrittenThroughIt) {
     const CommandRun run = gedcom({"import", "--force", ged, dir.file("data")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("data/ALPHFILE.DT4")));
-    EXPECT_EQ(read_file(dir.file("kept/ALPHFILE.DT4")), "LEE  ANN L");
+    expect_bytes(read_file(dir.file("kept/ALPHFILE.DT4")), "LEE  ANN L");
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("kept/ALPHFILE.DT4").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // the mode of the file replaced
@@ -100,7 +100,7 @@ TEST(GedcomCommand, AFileThatCannotBePutInPlaceLeavesTheOthersAsTheyWere) {
     const CommandRun run = gedcom({"import", "--force", ged, dir.path()});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.starts_with("velmora-gedcom: cannot put the new MESSFILE.DT4 in place in " + dir.path())) << run.err;
-    EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), "old persons");
+    expect_bytes(read_file(dir.file("FAMLFILE.DT4")), "old persons");
     for (const char* name : {"ALPHFILE.DT4", "MARRFILE.DT4", "LOCATEFL.DT4"}) EXPECT_FALSE(exists(dir.file(name))) << name;
     const CommandRun listing = run_command_line("ls -A " + shell_word(dir.path()));
     EXPECT_EQ(listing.out, "FAMLFILE.DT4\nMESSFILE.DT4\nfamily.ged\n");  // no temporary file left
@@ -151,7 +151,7 @@ TEST(GedcomCommand, AnotherProgramsFileImportedPrintsAsGroupSheetsAndExportsAgai
     const CommandRun back = gedcom({"import", ged, dir.file("again")});
     ASSERT_EQ(back.status, 0) << back.err;
     for (const DataFileName& f : kDataFileNames)
-        EXPECT_EQ(read_file(dir.file("again/") + f.name), read_file(data + "/" + f.name)) << f.name;
+        expect_bytes(read_file(dir.file("again/") + f.name), read_file(data + "/" + f.name)) << f.name;
 }
 
 // --force replaces what the name leads to: a link's file (the link stays), and a pipe or

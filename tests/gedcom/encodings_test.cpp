@@ -75,7 +75,7 @@ TEST(GedcomEncodings, TheSameFamilyInEveryEncodingAndLineEndGivesTheSameFiles) {
             ASSERT_EQ(r.data.locations.size(), 1u);
             EXPECT_EQ(r.data.locations[0].place_name(), std::string("M\x81nchen") + std::string(33, ' '));
             if (expected.empty()) expected = all_files(r.data);
-            EXPECT_EQ(all_files(r.data), expected);
+            expect_bytes(all_files(r.data), expected);
         }
     }
 }

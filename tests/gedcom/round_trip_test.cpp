@@ -17,9 +17,9 @@ void expect_round_trip(const DataSet& original) {
     const ImportResult back = import_text(exported.gedcom);
     EXPECT_TRUE(back.made_by_velmora);
     EXPECT_TRUE(back.warnings.empty()) << back.warnings.front();
-    EXPECT_EQ(all_files(back.data), all_files(original));
+    expect_bytes(all_files(back.data), all_files(original));
     // The second export is the first one again.
-    EXPECT_EQ(export_gedcom(back.data, "4.0").gedcom, exported.gedcom);
+    expect_bytes(export_gedcom(back.data, "4.0").gedcom, exported.gedcom);
 }
 
 TEST(GedcomRoundTrip, SampleFamilySurvivesExportAndImport) {
@@ -76,7 +76,7 @@ TEST(GedcomRoundTrip, AFileFromAnotherProgramComesBackTheSameAfterExport) {
     const ImportResult first = import_text(fixture("other_program.ged"));
     ASSERT_EQ(first.data.persons.size(), 4u);
     const ImportResult second = import_text(export_gedcom(first.data, "4.0").gedcom);
-    EXPECT_EQ(all_files(second.data), all_files(first.data));
+    expect_bytes(all_files(second.data), all_files(first.data));
 }
 
 TEST(GedcomRoundTrip, ExportNamesDamagedCodesItCannotWrite) {

@@ -51,7 +51,7 @@ TEST(ExtendedGroupSheet, PrintsParentsAllEventLinesAndRulesCountingTheDateLineNo
                     crlf("      Died: " + kBlankDate + place()) + crlf(k < 4 ? kSingle : kDouble);
     }
     expected += crlf() + crlf() + crlf() + "\f";
-    EXPECT_EQ(printer_file(dir), expected);
+    expect_bytes(printer_file(dir), expected);
 }
 
 TEST(ExtendedGroupSheet, AllChildDataNumbersChildrenAndListsTheirMarriages) {
@@ -97,7 +97,7 @@ TEST(ExtendedGroupSheet, AllChildDataNumbersChildrenAndListsTheirMarriages) {
         expected += crlf(k < 12 ? kSingle : kDouble);
     }
     expected += "\f" + crlf();
-    EXPECT_EQ(disk_file(dir), expected);
+    expect_bytes(disk_file(dir), expected);
 }
 
 TEST(ExtendedGroupSheet, ChildListEndsAtTheFirstBlankSlot) {
@@ -150,7 +150,7 @@ TEST(ExtendedGroupSheet, CodesPointingNowherePrintEmptyPersonsWithAllChildData) 
         crlf("    Spouse:   #     ") + crlf(kSingle) +
         // The second child's record is missing: a person of blanks.
         crlf("    Child 2   #     ") + events + crlf(kDouble) + "\f" + crlf();
-    EXPECT_EQ(disk_file(dir), expected);
+    expect_bytes(disk_file(dir), expected);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(FamilyGroupSheet, CoupleWithChildrenAndPlacesToDiskWithoutCodes) {
                                  crlf("    Wife: Mary Jones  #    2") + kMaryBorn + kChildrenHeader +
                                  crlf("   1  Ann Smith  #    3") + kAnnBorn + crlf() + crlf("   2  Bob Smith  #    4") +
                                  kBobBorn + crlf() + "\f" + crlf();
-    EXPECT_EQ(disk_file(dir), expected);
+    expect_bytes(disk_file(dir), expected);
 }
 
 TEST(FamilyGroupSheet, DiskWithCodesSendsCodeSetsBoldNamesAndCompressedMessageLines) {
@@ -75,7 +75,7 @@ TEST(FamilyGroupSheet, DiskWithCodesSendsCodeSetsBoldNamesAndCompressedMessageLi
         kChildrenHeader + "   1  " + kBoldOn + "Ann Smith" + kBoldOff + crlf("  #    3") + kAnnBorn + kComp +
         crlf(margin + pad("Kid note", 77)) + kReg + crlf() + "   2  " + kBoldOn + "Bob Smith" + kBoldOff +
         crlf("  #    4") + kBobBorn + crlf() + "\f";
-    EXPECT_EQ(disk_file(dir), expected);
+    expect_bytes(disk_file(dir), expected);
 }
 
 TEST(FamilyGroupSheet, DoubleStrikesNamesWhenBoldIsOffAndPrinterCanBackspace) {
@@ -89,7 +89,7 @@ TEST(FamilyGroupSheet, DoubleStrikesNamesWhenBoldIsOffAndPrinterCanBackspace) {
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'A', ",,,,,Y,,,,", "1{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), kReg + kHeading + crlf("         Al Bo\b\b\b\b\bAl Bo  #    1") +
+    expect_bytes(disk_file(dir), kReg + kHeading + crlf("         Al Bo\b\b\b\b\bAl Bo  #    1") +
                                   crlf("    Born: " + kBlankDate) + "\f");
 }
 
@@ -105,7 +105,7 @@ TEST(FamilyGroupSheet, PersonWithOnlyANamePrintsBornLineWithoutPlace) {
 
     RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "1{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), kHeading + crlf(" Husband: Nobody Known  #    1") + crlf("    Born: " + kBlankDate) +
+    expect_bytes(disk_file(dir), kHeading + crlf(" Husband: Nobody Known  #    1") + crlf("    Born: " + kBlankDate) +
                                   crlf() + crlf(" Married: " + kBlankDate) + crlf("    Wife: Someone Else  #    2") +
                                   crlf("    Born: " + kBlankDate) + kChildrenHeader + "\f" + crlf());
 
@@ -114,7 +114,7 @@ TEST(FamilyGroupSheet, PersonWithOnlyANamePrintsBornLineWithoutPlace) {
     std::remove(dir.file("21DEC88.TXT").c_str());
     run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", "3{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), kHeading + crlf("         Lone Person  #    3") + crlf("    Born: " + kBlankDate) + "\f" + crlf());
+    expect_bytes(disk_file(dir), kHeading + crlf("         Lone Person  #    3") + crlf("    Born: " + kBlankDate) + "\f" + crlf());
 }
 
 TEST(FamilyGroupSheet, UnmarriedPersonWithoutTheAnswerGetsNoticeAndNoSheet) {
@@ -127,7 +127,7 @@ TEST(FamilyGroupSheet, UnmarriedPersonWithoutTheAnswerGetsNoticeAndNoSheet) {
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     const Screen* notice = find_screen(run, [](const Screen& sc) { return sc.reason == "wait" && shows(sc, " No spouse or kids              "); });
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(disk_file(dir), "");
+    expect_bytes(disk_file(dir), "");
 }
 
 TEST(FamilyGroupSheet, ChildrenKeepTheirSlotNumbersAcrossBlankSlots) {
@@ -182,7 +182,7 @@ TEST(FamilyGroupSheet, FurtherMarriagesFollowInSlotOrderUntilABlankSlot) {
         family(c.blank_second_slot).write(dir.path());
         const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "1{Enter}{Enter}"));
         ASSERT_EQ(run.status, 0) << run.stderr_text;
-        EXPECT_EQ(disk_file(dir), c.expected) << "second slot blank: " << c.blank_second_slot;
+        expect_bytes(disk_file(dir), c.expected) << "second slot blank: " << c.blank_second_slot;
     }
 }
 
@@ -225,7 +225,7 @@ TEST(FamilyGroupSheet, MessageModesSelectLinesStripStarsAndIncludeTextFiles) {
                                      crlf("    Wife: Mary Jones  #    2") + crlf("    Born: " + kBlankDate) +
                                      kChildrenHeader + crlf("   1  Ann Smith  #    3") +
                                      crlf("   F  Born: " + kBlankDate) + c.child_lines + crlf() + "\f" + crlf();
-        EXPECT_EQ(disk_file(dir), expected) << c.answers;
+        expect_bytes(disk_file(dir), expected) << c.answers;
     }
 }
 
@@ -245,7 +245,7 @@ TEST(FamilyGroupSheet, BlanksForUnknownPrintUnderscoresAsAForm) {
                crlf("  Buried: " + date + at) + crlf("   Other: " + date + at) +
                crlf("     Ref: " + date + "    " + "Occupation: " + std::string(25, '_'));
     };
-    EXPECT_EQ(disk_file(dir), kHeading + crlf(" Husband: John Smith  #    1") + events() + crlf() +
+    expect_bytes(disk_file(dir), kHeading + crlf(" Husband: John Smith  #    1") + events() + crlf() +
                                   crlf(" Married: " + date + at) + crlf("    Wife: Mary Jones  #    2") + events() +
                                   kChildrenHeader + crlf("   1  Ann Smith  #    3") +
                                   crlf("   F  Born: " + date + "      Died: " + date) + crlf() + "\f" + crlf());
@@ -283,7 +283,7 @@ TEST(FamilyGroupSheet, PageBreakPrintsPersonalMessageAndContinuationHeading) {
     expected += page_foot + crlf("(Family of John Smith - Continued)") + crlf();
     for (int k = 14; k <= 24; ++k) expected += kid(k);
     expected += page_foot;
-    EXPECT_EQ(printer_file(dir), expected);
+    expect_bytes(printer_file(dir), expected);
 }
 
 TEST(FamilyGroupSheet, FamilyEndingAt45LinesGetsThreeEmptyLinesAt46APageEnd) {
@@ -327,7 +327,7 @@ TEST(FamilyGroupSheet, CodesPointingNowherePrintBlankRecordsOnBothSheets) {
     f.write(dir.path());
     RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,,,,,", "1{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), kHeading + crlf(" Husband: John Smith  #    1") + crlf("    Born: " + kBlankDate) + crlf() +
+    expect_bytes(disk_file(dir), kHeading + crlf(" Husband: John Smith  #    1") + crlf("    Born: " + kBlankDate) + crlf() +
                                   crlf(" Married: " + kBlankDate) + crlf("    Wife:   #     ") +
                                   crlf("    Born: " + kBlankDate) + kChildrenHeader + crlf("   1    #     ") +
                                   crlf("      Born: " + kBlankDate) + crlf() + "\f" + crlf());

@@ -80,7 +80,7 @@ TEST(GroupSheetSelection, NameSearchOffersTheOneMatchAndF1PrintsItsSheet) {
     EXPECT_EQ(offer->text(23, 1, 76), kFinalPrompt);
     EXPECT_EQ(offer->row, 23);
     EXPECT_EQ(offer->col, 78);
-    EXPECT_EQ(disk_file(dir), kQuillSheet);
+    expect_bytes(disk_file(dir), kQuillSheet);
 }
 
 TEST(GroupSheetSelection, NameSearchAbortedWithF7AsksAgainAndPrintsNothing) {
@@ -116,7 +116,7 @@ TEST(GroupSheetSelection, NameSearchAbortedWithF7AsksAgainAndPrintsNothing) {
         EXPECT_EQ(again->text(21, 1, 80), std::string(80, ' ')) << c.description;
         EXPECT_EQ(again->text(23, 1, 80), std::string(80, ' ')) << c.description;
         // Only the sheet of the number typed afterwards.
-        EXPECT_EQ(disk_file(dir), kQuillSheet) << c.description;
+        expect_bytes(disk_file(dir), kQuillSheet) << c.description;
     }
 }
 
@@ -196,7 +196,7 @@ TEST(GroupSheetSelection, EscAddsExactlyTheNoteToThePrinterPortInUseAndNothingEl
         ASSERT_EQ(run.status, 0) << label << run.stderr_text;
         EXPECT_EQ(run.last().text(24, 30, 14), "end of program") << label;
         if (c.file) {
-            EXPECT_EQ(read_file(dir.file(c.file)), c.expected) << label;
+            expect_bytes(read_file(dir.file(c.file)), c.expected) << label;
         } else {
             // Mary's sheet never reaches the screen.
             for (const Screen& sc : run.screens) {
@@ -317,7 +317,7 @@ TEST(GroupSheetSelection, DescendantRunOfAPersonWithoutMarriageShowsWhyAndReturn
     const Screen* why =
         find_screen(run, [](const Screen& sc) { return sc.reason == "wait" && shows(sc, "This person has no spouse or children to print"); });
     ASSERT_NE(why, nullptr);
-    EXPECT_EQ(disk_file(dir), "");
+    expect_bytes(disk_file(dir), "");
 }
 
 TEST(GroupSheetSelection, DescendantRunSkipsChildrenAndMarriagesListedTwiceInDamagedData) {

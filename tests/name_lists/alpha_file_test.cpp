@@ -28,7 +28,7 @@ TEST(AlphaFile, AllNamesSurnameFirstWithoutVacantRecords) {
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), prepare_all_keys());
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("ALPHA1.DTA")), alpha_record("Smith, John", 1, "12 DECEMBER") +
+    expect_bytes(read_file(dir.file("ALPHA1.DTA")), alpha_record("Smith, John", 1, "12 DECEMBER") +
                                                      alpha_record("Brindlecombe, Cornelius Jr", 3, "1850") +
                                                      alpha_record("Ada", 4) +
                                                      alpha_record("Dorn, Mary Ann van", 5, "ABT 1 JAN 1"));
@@ -45,7 +45,7 @@ TEST(AlphaFile, CancelLeavesAnOldFileAlone) {
     write_file(dir.file("ALPHA1.DTA"), "old");
     const RigRun run = run_rig("print", dir.path(), menu_keys('P', 'N') + "2{Enter}{Enter}c{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("ALPHA1.DTA")), "old");
+    expect_bytes(read_file(dir.file("ALPHA1.DTA")), "old");
 }
 
 // Al and Bea have Cy and Di; Di and Gus have Hal, who marries her mother's brother Cy: each
@@ -95,7 +95,7 @@ TEST(AlphaFile, DescendantsWithoutSpousesByName) {
     // The name search offers Al Root first; F1 takes him.
     const RigRun run = run_rig("print", dir.path(), descendants_keys("Al Root{Enter}{F1}", "n"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("ALPHA1.DTA")), alpha_record("Root, Al", c.al, "1800") + alpha_record("Root, Cy", c.cy) +
+    expect_bytes(read_file(dir.file("ALPHA1.DTA")), alpha_record("Root, Al", c.al, "1800") + alpha_record("Root, Cy", c.cy) +
                                                      alpha_record("Root, Di", c.di) + alpha_record("Gale, Hal", c.hal));
 }
 
@@ -128,7 +128,7 @@ TEST(AlphaFile, DescendantWalkStopsAtTheTwentiethLevel) {
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     std::string expected;
     for (int g = 1; g <= 20; ++g) expected += alpha_record("Line, Gen" + std::to_string(g), g);
-    EXPECT_EQ(read_file(dir.file("ALPHA1.DTA")), expected);
+    expect_bytes(read_file(dir.file("ALPHA1.DTA")), expected);
 }
 
 // Names whose sort keys begin with each kind of first character, and the split file each
@@ -166,8 +166,8 @@ TEST(AlphaFile, SplitAt1085RecordsByInitial) {
         split[i.file] += alpha_record(i.key, n);
     }
     EXPECT_EQ(read_file(dir.file("ALPHA1.DTA")).size(), 1085u * 59);
-    EXPECT_EQ(read_file(dir.file("ALPHA1.DTA")), alpha1);
-    for (int k = 3; k <= 7; ++k) EXPECT_EQ(read_file(dir.file("ALPHA" + std::to_string(k) + ".DTA")), split[k]) << k;
+    expect_bytes(read_file(dir.file("ALPHA1.DTA")), alpha1);
+    for (int k = 3; k <= 7; ++k) expect_bytes(read_file(dir.file("ALPHA" + std::to_string(k) + ".DTA")), split[k]) << k;
     EXPECT_NE(run.find("The file is too large to sort as one file, so it will be split.  Please wait."), nullptr);
     EXPECT_NE(run.find("Sort file before printing it (use SORTBIG.BAT ) - push enter "), nullptr);
 }
@@ -189,7 +189,7 @@ TEST(AlphaFile, WorkFilesLieInTheDataPath) {
     write_family_in_data_path(dir);
     const RigRun run = run_rig("print", dir.path(), prepare_all_keys());
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("DATA/ALPHA1.DTA")), alpha_record("Smith, John", 1));
+    expect_bytes(read_file(dir.file("DATA/ALPHA1.DTA")), alpha_record("Smith, John", 1));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(AlphaList, DiskWithCodesPrintsEveryLineUnchangedUnderTheDatedHeading) {
     const RigRun run =
         run_rig("print", dir.path(), menu_keys('A', 'N') + "3{Enter}" + file_name_keys('A') + "{Enter}{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), kReg + crlf(kHeading + "   12-21-1988") + crlf(" ") +
+    expect_bytes(disk_file(dir), kReg + crlf(kHeading + "   12-21-1988") + crlf(" ") +
                                   crlf("Able, Ann                                    1           ") + crlf() +
                                   crlf("Zeta, Zoe with a line longer than any work record of 57 characters") + "\r\f");
     EXPECT_NE(run.find("Prepare printer - push enter to print ALPHA2.DTA"), nullptr);

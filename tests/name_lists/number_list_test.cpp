@@ -30,7 +30,7 @@ TEST(NumberList, DiskWithoutCodesSkipsVacantRecordsInAnyCase) {
         // Without a date the heading ends in "   " and one blank; no codes on this device.
         const std::string expected =
             crlf(kHeading + "    ") + crlf(" ") + person_line(1) + person_line(3) + person_line(4) + "\r\f";
-        EXPECT_EQ(disk_file(dir), expected) << "vacant name '" << vacant << "'";
+        expect_bytes(disk_file(dir), expected) << "vacant name '" << vacant << "'";
     }
 }
 
@@ -48,7 +48,7 @@ TEST(NumberList, PrinterPagesHoldOneLineMoreThanThePageLength) {
     for (int n = 1; n <= 60; ++n)
         if (n != 30) expected += person_line(n);
     expected += "\f" + page_start + person_line(61) + "\r\f";
-    EXPECT_EQ(printer_file(dir), expected);
+    expect_bytes(printer_file(dir), expected);
     ASSERT_NE(run.find("Insert next page and push <enter> "), nullptr);
     EXPECT_NE(run.find("Push Esc to quit printing"), nullptr);
 }
@@ -93,7 +93,7 @@ TEST(NumberList, EscOnThePrinterEndsWithTheInterruptionNote) {
     // Esc at the third poll: persons 1 and 2 are printed.
     const RigRun run = run_rig("print", dir.path(), menu_keys('P', 'N') + "1{Enter}n{Enter}{Enter}{~3:Esc}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(printer_file(dir), kReg + crlf(kHeading + "    ") + crlf(" ") + person_line(1) + person_line(2) +
+    expect_bytes(printer_file(dir), kReg + crlf(kHeading + "    ") + crlf(" ") + person_line(1) + person_line(2) +
                                      crlf() + crlf("- PRINTOUT INTERRUPTED -") + "\f");
 }
 

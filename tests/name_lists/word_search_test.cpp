@@ -57,7 +57,7 @@ TEST(WordSearch, SmithFindsNamesPlacesCheckValuesMessageLinesThenMarriages) {
                                  found(8, "Kim Lee") + found(9, "Lou Check") + found(11, "Sam Smithers") +
                                  couple(1, "John SMITH", 4, "Mary Ann Smith") +
                                  couple(3, "Tom Goldsmith", 10, "Ruth Other") + "\f";
-    EXPECT_EQ(disk_file(dir), expected);
+    expect_bytes(disk_file(dir), expected);
     // The "$$" line is only text: no file is looked for.
     EXPECT_EQ(run.find("Error trying to open"), nullptr);
 }
@@ -71,7 +71,7 @@ TEST(WordSearch, TrailingBlankIsPartOfTheText) {
     // "ANN " matches Mary Ann Smith and Jo Ann (the blanks filling the name), not Anne.
     const RigRun run = run_rig("print", dir.path(), search_keys('B', "ANN ", "s"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), crlf("Entries which match \"ANN \"") + crlf() + found(4, "Mary Ann Smith") +
+    expect_bytes(disk_file(dir), crlf("Entries which match \"ANN \"") + crlf() + found(4, "Mary Ann Smith") +
                                   found(6, "Jo Ann") + "\f");
 }
 
@@ -90,7 +90,7 @@ TEST(WordSearch, TextRunningFromOneFieldIntoTheNextIsNoMatch) {
         ASSERT_EQ(run.status, 0) << run.stderr_text;
         const std::string expected =
             crlf("Entries which match \"" + text + "\"") + crlf() + (listed ? found(1, full_name) : "") + "\f";
-        EXPECT_EQ(disk_file(dir), expected) << text;
+        expect_bytes(disk_file(dir), expected) << text;
         std::remove(dir.file("21DEC88.TXT").c_str());
     }
 }
@@ -105,7 +105,7 @@ TEST(WordSearch, UntouchedOrBlankFieldReturnsWithoutOutput) {
         const RigRun run = run_rig("print", dir.path(), menu_keys('P', 'W') + typed + "{Enter}S{Enter}");
         ASSERT_EQ(run.status, 0) << run.stderr_text;
         // The port was opened, but nothing was sent.
-        EXPECT_EQ(exists(dir.file("LPT1.PRN")) ? read_file(dir.file("LPT1.PRN")) : "", "") << "'" << typed << "'";
+        expect_bytes(exists(dir.file("LPT1.PRN")) ? read_file(dir.file("LPT1.PRN")) : "", "") << "'" << typed << "'";
     }
 }
 
@@ -127,7 +127,7 @@ TEST(WordSearch, PrinterPageBreakRepeatsTheHeading) {
     std::string expected = heading;
     for (int n = 1; n <= 55; ++n) expected += found(n, "Match " + std::to_string(n));
     expected += "\f" + heading + found(56, "Match 56") + "\f";
-    EXPECT_EQ(printer_file(dir), expected);
+    expect_bytes(printer_file(dir), expected);
     EXPECT_NE(run.find("Insert next page and push <enter> "), nullptr);
 }
 
@@ -157,7 +157,7 @@ TEST(WordSearch, EscEndsTheSearchAtOnceWritingNothingMore) {
     f.write(dir.path());
     const RigRun run = run_rig("print", dir.path(), menu_keys('P', 'W') + "match{Enter}{~3:Esc}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(printer_file(dir), kReg + crlf("Entries which match \"match\"") + crlf() + found(1, "Match 1") +
+    expect_bytes(printer_file(dir), kReg + crlf("Entries which match \"match\"") + crlf() + found(1, "Match 1") +
                                      found(2, "Match 2"));
 }
 
@@ -188,7 +188,7 @@ TEST(WordSearch, BlankPlaceCodeIsNotSearched) {
     // 40-character field of blanks holds.
     const RigRun run = run_rig("print", dir.path(), search_keys('B', std::string(40, ' '), "s"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), crlf("Entries which match \"" + std::string(40, ' ') + "\"") + crlf() +
+    expect_bytes(disk_file(dir), crlf("Entries which match \"" + std::string(40, ' ') + "\"") + crlf() +
                                   found(2, "Ann Lee") + "\f");
 }
 
@@ -202,7 +202,7 @@ TEST(WordSearch, MarriageWithoutHusbandKeepsItsThreeLines) {
     const RigRun run = run_rig("print", dir.path(), search_keys('B', "abt"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     // The blank husband slot names nobody: his line holds blanks only.
-    EXPECT_EQ(disk_file(dir), crlf("Entries which match \"abt\"") + crlf() + crlf("   " + std::string(47, ' ')) +
+    expect_bytes(disk_file(dir), crlf("Entries which match \"abt\"") + crlf() + crlf("   " + std::string(47, ' ')) +
                                   crlf(" & " + code5(wife) + "  " + pad("Eve Alone", 40)) + crlf() + "\f");
 }
 

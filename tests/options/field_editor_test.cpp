@@ -8,6 +8,7 @@
 #include "common/options/options.h"
 #include "common/platform/console.h"
 #include "common/platform/screen.h"
+#include "tests/support/byte_diff.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/rig.h"
 
@@ -137,13 +138,13 @@ TEST_F(AltKeys, ShortFileIsReinitialisedAndFullFileReadUnchanged) {
     const std::string empty_record = "<" + std::string(39, ' ') + "*\r\n";
     std::string expected;
     for (int i = 0; i < 35; ++i) expected += empty_record;
-    EXPECT_EQ(read_file(dir_.file("ALTKEYS.DT4")), expected);
+    expect_bytes(read_file(dir_.file("ALTKEYS.DT4")), expected);
 
     std::string full = expected;
     full.replace(14 * 43, 6, "Smith<");
     write_file(dir_.file("ALTKEYS.DT4"), full);
     load_alt_keys();
-    EXPECT_EQ(read_file(dir_.file("ALTKEYS.DT4")), full);
+    expect_bytes(read_file(dir_.file("ALTKEYS.DT4")), full);
     EXPECT_EQ(alt_texts[14].substr(0, 6), "Smith<");
 }
 
@@ -165,7 +166,7 @@ TEST_F(AltKeys, DefiningWithAKeyThatIsNotAnAltKeyBeepsAndStoresNothing) {
     const std::string before = read_file(dir_.file("ALTKEYS.DT4"));
     EXPECT_EQ(ask_field(5, 1, "John"), "John");
     EXPECT_EQ(screen().beeps(), 1);
-    EXPECT_EQ(read_file(dir_.file("ALTKEYS.DT4")), before);
+    expect_bytes(read_file(dir_.file("ALTKEYS.DT4")), before);
 }
 
 TEST_F(AltKeys, TypingStopsAtTheMarkOrAtAFullFieldWithABeep) {

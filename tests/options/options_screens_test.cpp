@@ -193,7 +193,7 @@ TEST(OptionsScreens, PrinterTestSendsItsLinesToThePortOfTheOptions) {
                                  chars({15, 5, 6}) + " This line should be compressed." + block_end +
                                  bold + " will print bold if possible while compressed." + block_end +
                                  chars({18, 1, 2}) + "\f\r\n";
-    EXPECT_EQ(read_file(dir.file("LPT2.PRN")), expected);
+    expect_bytes(read_file(dir.file("LPT2.PRN")), expected);
     EXPECT_FALSE(exists(dir.file("LPT1.PRN")));
 }
 
@@ -234,7 +234,7 @@ TEST(OptionsScreens, F1OnScreenTwoWritesTheEditedSettingsAndKeepsTheRest) {
     std::string expected = before;
     expected.replace(594, 22, "Othr1=Baptism" + std::string(7, ' ') + "\r\n");
     expected.replace(792, 66, "PathF=C:\\NEW\\" + std::string(35 + 16, ' ') + "\r\n");
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), expected);
+    expect_bytes(read_file(dir.file("FOPTIONS.DT4")), expected);
 }
 
 // Labels stored with 10 or 11 characters go back as stored when their 9 characters are not
@@ -245,13 +245,13 @@ TEST(OptionsScreens, LongStoredLabelsSurviveUnlessEdited) {
     write_file(dir.file("FOPTIONS.DT4"), before);
     RigRun run = run_screens(dir.path(), "{F1}{F1}S{Enter}");
     EXPECT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), before);
+    expect_bytes(read_file(dir.file("FOPTIONS.DT4")), before);
 
     run = run_screens(dir.path(), "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Esc}Buried at{F1}{F1}S{Enter}");
     EXPECT_EQ(run.status, 0) << run.stderr_text;
     std::string expected = before;
     expected.replace(594 + 22, 22, "Othr2=Buried at     \r\n");
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), expected);
+    expect_bytes(read_file(dir.file("FOPTIONS.DT4")), expected);
 }
 
 // Every field of both screens in Tab order, each given a value unlike its default: the keys
@@ -325,7 +325,7 @@ TEST(OptionsScreens, EveryFieldOfBothScreensLandsInItsOwnRecord) {
         line.resize(48, ' ');
         expected.replace(static_cast<std::size_t>(792 + 66 * i), 66, line + std::string(16, ' ') + "\r\n");
     }
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), expected);
+    expect_bytes(read_file(dir.file("FOPTIONS.DT4")), expected);
 
     // The same edits without F1: back in field 1, the screen shows what was typed.
     const RigRun shown =

@@ -139,7 +139,7 @@ TEST(ChannelFailure, TheProgramsOwnFilesAreNotTakenAsTheDiskFile) {
         const std::string keys = "{Enter}" + device_keys('A') + "G{Enter}{Esc}" + name + "{Enter}" +
                                  answer_keys(",,,,,,,,,") + "1{Enter}{Enter}S{Enter}";
         const RigRun run = run_rig("print", dir.path(), keys);
-        EXPECT_EQ(read_file(dir.file(file)), before);
+        expect_bytes(read_file(dir.file(file)), before);
         ASSERT_EQ(run.status, 0) << run.stderr_text;
         const Screen* shown = run.find(std::string(name) + " is one of the program's own files");
         ASSERT_NE(shown, nullptr);

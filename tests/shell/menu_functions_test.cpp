@@ -24,7 +24,7 @@ TEST(PrintStrings, SendsValuesSeparatedByCommasSlashesAndBlanks) {
     write_options_with_strings(dir.path(), "27, 15/ 18", "27 15,12");
     const RigRun run = run_rig("print", dir.path(), "{Enter}P{Enter}1{Enter}2{Enter}{Enter}S{Enter}");
     EXPECT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("LPT1.PRN")), std::string("\x1b\x0f\x12") + "\x0c");
+    expect_bytes(read_file(dir.file("LPT1.PRN")), std::string("\x1b\x0f\x12") + "\x0c");
     const Screen* shown = run.find("Invalid value: ");
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->contains("Invalid value: 27 15"));
@@ -51,7 +51,7 @@ TEST(PrintStrings, BlankStringSendsNothingAndSecondPortIsUsed) {
     const RigRun run = run_rig("print", dir.path(), "{Enter}P{Enter}1{Enter}2{Enter}9{Enter}S{Enter}");
     EXPECT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_FALSE(exists(dir.file("LPT1.PRN")));
-    EXPECT_EQ(read_file(dir.file("LPT2.PRN")), "\x07");
+    expect_bytes(read_file(dir.file("LPT2.PRN")), "\x07");
 }
 
 TEST(ReturnToAddModify, StartsVelmoraExeWhenItIsThere) {

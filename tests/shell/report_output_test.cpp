@@ -30,7 +30,7 @@ TEST(ReportOutput, LinesEndAsTheCrLfOptionSays) {
         const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', kWithUnmarried, "1{Enter}{Enter}"));
         ASSERT_EQ(run.status, 0) << run.stderr_text;
         const std::string& e = c.eol;
-        EXPECT_EQ(disk_file(dir), "............. Family group sheet .............     12-21-1988" + e + e +
+        expect_bytes(disk_file(dir), "............. Family group sheet .............     12-21-1988" + e + e +
                                       "         Lone Person  #    1" + e + "    Born: " + kBlankDate + e + "\f" + e)
             << "CR&LF " << c.cr_lf;
     }
@@ -51,7 +51,7 @@ TEST(ReportOutput, CodeSetIsSentWholeOnlyWhenItsFirstValueIsSet) {
         write_lone_person(dir);
         const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'A', kWithUnmarried, "1{Enter}{Enter}"));
         ASSERT_EQ(run.status, 0) << run.stderr_text;
-        EXPECT_EQ(disk_file(dir), c.sent + crlf("............. Family group sheet .............     12-21-1988") +
+        expect_bytes(disk_file(dir), c.sent + crlf("............. Family group sheet .............     12-21-1988") +
                                       crlf() + crlf("         " + kBoldOn + "Lone Person" + kBoldOff + "  #    1") +
                                       crlf("    Born: " + kBlankDate) + "\f");
     }
@@ -78,7 +78,7 @@ TEST(ReportOutput, DiskReportIsAppendedToAnExistingFile) {
     write_file(dir.file("21DEC88.TXT"), "EARLIER REPORT\r\n");
     const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', kWithUnmarried, "1{Enter}{Enter}"));
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(disk_file(dir), "EARLIER REPORT\r\n" + crlf("............. Family group sheet .............     12-21-1988") +
+    expect_bytes(disk_file(dir), "EARLIER REPORT\r\n" + crlf("............. Family group sheet .............     12-21-1988") +
                                   crlf() + crlf("         Lone Person  #    1") + crlf("    Born: " + kBlankDate) + "\f" +
                                   crlf());
 }
@@ -120,7 +120,7 @@ TEST(ReportOutput, MissingIncludedFileIsReportedAndTheNextLinePrinted) {
         find_screen(run, [](const Screen& sc) { return sc.reason == "wait" && shows(sc, "Error trying to open textfile called: MISSING.TXT"); });
     ASSERT_NE(error, nullptr);
     EXPECT_GE(error->beeps, 1);
-    EXPECT_EQ(disk_file(dir), crlf("............. Family group sheet .............     12-21-1988") + crlf() +
+    expect_bytes(disk_file(dir), crlf("............. Family group sheet .............     12-21-1988") + crlf() +
                                   crlf("         John Smith  #    1") + crlf("    Born: " + kBlankDate) +
                                   crlf(pad("After the file", 78)) + "\f" + crlf());
 }

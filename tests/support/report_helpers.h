@@ -1,7 +1,8 @@
 // The helpers the test programs share: padding, blanks and line ends of expected lines (and
 // files split back into rows), the default printer code sets, options with changes, key
 // scripts (F9 presses to a device, a menu letter, the disk file name, comma-separated
-// answers), the disk and printer files a run leaves, and screen finders.
+// answers), the disk and printer files a run leaves, and screen finders; expect_bytes for
+// comparing those files comes with them.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "common/options/options.h"
+#include "tests/support/byte_diff.h"
 #include "tests/support/rig.h"
 
 namespace velmora::test {

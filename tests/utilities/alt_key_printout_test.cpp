@@ -40,7 +40,7 @@ TEST(AltKeyPrintout, PrintsEveryLetterOnTheSecondPort) {
         "A  John\r\n" "B   \r\n" "C   \r\n" "D   \r\n" "E   \r\n" "F   \r\n" "G   \r\n" "H   \r\n" "I   \r\n"
         "J   \r\n" "K   \r\n" "L   \r\n" "M   \r\n" "N   \r\n" "O   \r\n" "P   \r\n" "Q  Smith & Sons\r\n" "R   \r\n"
         "S   \r\n" "T   \r\n" "U   \r\n" "V   \r\n" "W  ab\r\n" "X   \r\n" "Y   \r\n" "Z   \r\n";
-    EXPECT_EQ(read_file(dir.file("LPT2.PRN")), expected);
+    expect_bytes(read_file(dir.file("LPT2.PRN")), expected);
     EXPECT_FALSE(exists(dir.file("LPT1.PRN")));
 }
 

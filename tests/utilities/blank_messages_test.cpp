@@ -12,6 +12,7 @@
 #include "common/options/options.h"
 #include "common/platform/dos_files.h"
 #include "common/platform/key_script.h"
+#include "tests/support/byte_diff.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/rig.h"
 #include "tools/make_demo/family_builder.h"
@@ -93,8 +94,8 @@ TEST(DeleteBlankMessages, RemovesBlankReferencesAndKeepsEveryOtherByte) {
         EXPECT_EQ(after.substr(static_cast<std::size_t>((p - 1) * kPersonLength), kPersonLength),
                   expected.substr(static_cast<std::size_t>((p - 1) * kPersonLength), kPersonLength))
             << "person " << p;
-    EXPECT_EQ(after, expected);
-    EXPECT_EQ(read_file(dir.file("MESSFILE.DT4")), messages) << "the message file is only read";
+    expect_bytes(after, expected);
+    expect_bytes(read_file(dir.file("MESSFILE.DT4")), messages) << "the message file is only read";
 
     const Screen* error = run.find("ERROR IN MESSAGE NUMBER");
     ASSERT_NE(error, nullptr);
@@ -114,7 +115,7 @@ TEST(DeleteBlankMessages, ShowsWhatItDoesAndCancelsWithC) {
         const std::string before = read_file(dir.file("FAMLFILE.DT4"));
         const RigRun run = run_rig("utilities", dir.path(), std::string("{Enter}D{Enter}") + answer + "{Enter}S{Enter}");
         EXPECT_EQ(run.status, 0) << run.stderr_text;
-        EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), before) << answer;
+        expect_bytes(read_file(dir.file("FAMLFILE.DT4")), before) << answer;
         EXPECT_EQ(run.find("Please wait"), nullptr) << answer;
         const Screen* asked = run.find("Push C to cancel");
         ASSERT_NE(asked, nullptr);
@@ -130,7 +131,7 @@ TEST(DeleteBlankMessages, EmptyPersonFileEndsAtOnce) {
     write_default_options(dir.path());
     const RigRun run = run_rig("utilities", dir.path(), "{Enter}D{Enter}{Enter}S{Enter}");
     EXPECT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), "");
+    expect_bytes(read_file(dir.file("FAMLFILE.DT4")), "");
     EXPECT_NE(run.find("Please wait"), nullptr);
     EXPECT_EQ(run.last().beeps, 0);
 }
@@ -144,7 +145,7 @@ TEST(DeleteBlankMessages, ReadOnlyPersonFileIsLeftAsItWasWithAMessage) {
     ::chmod(dir.file("FAMLFILE.DT4").c_str(), 0444);
     const RigRun run = run_rig("utilities", dir.path(), "{Enter}D{Enter}{Enter}S{Enter}");
     EXPECT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), before);
+    expect_bytes(read_file(dir.file("FAMLFILE.DT4")), before);
     EXPECT_NE(run.find("Can not write person 1"), nullptr);
 }
 
@@ -191,7 +192,7 @@ TEST(DeleteBlankMessages, AKeyPressHurriesTheRestOfThePass) {
                 key_at == 0 ? all_waits : std::vector<int>(all_waits.begin(), all_waits.begin() + key_at);
             EXPECT_EQ(waits.waits, expected) << "key at wait " << key_at;
         }
-        EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), repaired(before)) << "key at wait " << key_at;
+        expect_bytes(read_file(dir.file("FAMLFILE.DT4")), repaired(before)) << "key at wait " << key_at;
     }
 }
 
@@ -226,7 +227,7 @@ protected:
 
 TEST_F(DeleteBlankMessagesFaults, WritesOnlyChangedRecordsEachOnce) {
     EXPECT_EQ(run_pass({}), 5) << "persons 1-4 and 6 changed; 5 and 7 are not written";
-    EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), repaired(before));
+    expect_bytes(read_file(dir.file("FAMLFILE.DT4")), repaired(before));
 }
 
 TEST_F(DeleteBlankMessagesFaults, FailedWriteStopsThePassWithEveryRecordWholeAndAMessage) {
@@ -247,7 +248,7 @@ TEST_F(DeleteBlankMessagesFaults, FullDiskChangesNothing) {
     FileFaults faults;
     faults.disk_full = true;
     run_pass(faults);
-    EXPECT_EQ(read_file(dir.file("FAMLFILE.DT4")), before);
+    expect_bytes(read_file(dir.file("FAMLFILE.DT4")), before);
     EXPECT_EQ(HeadlessSession::text(13, 1, 23), "Can not write person 1:");
 }
 

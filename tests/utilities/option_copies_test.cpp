@@ -36,9 +36,9 @@ TEST(SaveOptionsCopy, CopiesTheCurrentFileExactly) {
     write_file(dir.file("FOPTIONS.ABC"), std::string(2000, 'x'));  // a longer file of that name
     const RigRun run = run_rig("utilities", dir.path(), "{Enter}V{Enter}abc{Enter}V{Enter}Q1{Enter}S{Enter}");
     EXPECT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.ABC")), saved_options());
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.Q1")), saved_options());
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), saved_options());
+    expect_bytes(read_file(dir.file("FOPTIONS.ABC")), saved_options());
+    expect_bytes(read_file(dir.file("FOPTIONS.Q1")), saved_options());
+    expect_bytes(read_file(dir.file("FOPTIONS.DT4")), saved_options());
     EXPECT_EQ(option_files(dir.path()), (std::set<std::string>{"FOPTIONS.ABC", "FOPTIONS.DT4", "FOPTIONS.Q1"}));
     const Screen* saving = run.find(" Saving file");
     ASSERT_NE(saving, nullptr);
@@ -66,7 +66,7 @@ TEST(SaveOptionsCopy, RefusesTheReservedNameInEitherCase) {
         EXPECT_EQ(refused->text(3, 1, 24), "That is the name already");
         EXPECT_EQ(refused->beeps, 1);
         EXPECT_EQ(run.find(" Saving file"), nullptr);
-        EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), saved_options());
+        expect_bytes(read_file(dir.file("FOPTIONS.DT4")), saved_options());
         EXPECT_EQ(option_files(dir.path()), std::set<std::string>{"FOPTIONS.DT4"}) << ext;
     }
 }
@@ -96,8 +96,8 @@ TEST(RestoreOptionsCopy, ListsCopiesAndMakesTheChosenOneCurrent) {
     const std::string attrs = dir.file("attrs.txt");
     const RigRun run = run_rig("utilities", dir.path(), "{Enter}R{Enter}abc{Enter}y{Enter}S{Enter}", {"--attrs", attrs});
     EXPECT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), saved_options());
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.ABC")), saved_options());
+    expect_bytes(read_file(dir.file("FOPTIONS.DT4")), saved_options());
+    expect_bytes(read_file(dir.file("FOPTIONS.ABC")), saved_options());
 
     const Screen* asked =
         first_screen(run, [](const Screen& s) { return s.contains(" Do you want to make FOPTIONS.ABC the current options file?  Y or N "); });
@@ -147,7 +147,7 @@ TEST(OptionCopies, ReadOnlyTargetsAreRefusedLikePresetsAndOptions) {
         const Screen* refused = run.find(message);
         ASSERT_NE(refused, nullptr) << c.name;
         EXPECT_EQ(refused->text(c.row, 1, static_cast<int>(message.size())), message) << c.name;
-        EXPECT_EQ(read_file(dir.file(c.target)), before) << c.name;
+        expect_bytes(read_file(dir.file(c.target)), before) << c.name;
         struct stat info {};
         ASSERT_EQ(::stat(dir.file(c.target).c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0444u) << c.name;
@@ -165,7 +165,7 @@ TEST(RestoreOptionsCopy, QuestionIsAskedAgainUntilYOrN) {
     const Screen* asked = run.find(" Do you want to make FOPTIONS.ABC");
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->beeps, 2);
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), current_options());
+    expect_bytes(read_file(dir.file("FOPTIONS.DT4")), current_options());
 }
 
 TEST(RestoreOptionsCopy, RefusesCopiesThatAreMissingOrWronglySized) {
@@ -197,7 +197,7 @@ TEST(RestoreOptionsCopy, RefusesCopiesThatAreMissingOrWronglySized) {
         EXPECT_EQ(refused->text(21, 1, 24), "THAT IS NOT A VALID FILE");
         EXPECT_EQ(refused->text(19, 1, 13), " Copying file");
         EXPECT_EQ(refused->beeps, 1);
-        EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), current_options()) << c.typed;
+        expect_bytes(read_file(dir.file("FOPTIONS.DT4")), current_options()) << c.typed;
         EXPECT_EQ(option_files(dir.path()), before) << c.typed << ": no file created";
     }
 }
@@ -210,7 +210,7 @@ TEST(RestoreOptionsCopy, TheCurrentFileOntoItselfChangesNothing) {
     const RigRun run = run_rig("utilities", dir.path(), "{Enter}R{Enter}dt4{Enter}Y{Enter}S{Enter}");
     EXPECT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_EQ(run.find("THAT IS NOT A VALID FILE"), nullptr);
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), odd);
+    expect_bytes(read_file(dir.file("FOPTIONS.DT4")), odd);
     EXPECT_EQ(option_files(dir.path()), std::set<std::string>{"FOPTIONS.DT4"});
 }
 

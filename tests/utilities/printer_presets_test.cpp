@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "tests/support/byte_diff.h"
 #include "tests/support/rig.h"
 #include "tests/utilities/utilities_fixtures.h"
 
@@ -79,7 +80,7 @@ TEST(PrinterPresets, EachLetterWritesItsCodesAndKeepsEverythingElse) {
         const std::string after = read_file(dir.file("FOPTIONS.DT4"));
         ASSERT_EQ(after.size(), 1122u) << c.letter;
         for (int r = 1; r <= 54; ++r) EXPECT_EQ(short_record(after, r), short_record(expected, r)) << c.letter << " record " << r;
-        EXPECT_EQ(after.substr(594), expected.substr(594)) << c.letter << ": labels, path and strings";
+        expect_bytes(after.substr(594), expected.substr(594)) << c.letter << ": labels, path and strings";
     }
 }
 
@@ -92,7 +93,7 @@ TEST(PrinterPresets, KeepLabelsStoredWithTenOrElevenCharacters) {
     const std::string after = read_file(dir.file("FOPTIONS.DT4"));
     ASSERT_EQ(after.size(), 1122u);
     EXPECT_EQ(after.substr(0, 55), before.substr(0, 55)) << "colours, date and clock";
-    EXPECT_EQ(after.substr(33 * 11, 594 - 33 * 11), before.substr(33 * 11, 594 - 33 * 11)) << "switches";
+    expect_bytes(after.substr(33 * 11, 594 - 33 * 11), before.substr(33 * 11, 594 - 33 * 11)) << "switches";
     EXPECT_EQ(after.substr(594), before.substr(594)) << "labels, path and strings";
     EXPECT_EQ(after.substr(594 + 22 * 5, 22), "OthrM=Separated:    \r\n");
 }
@@ -120,7 +121,7 @@ TEST(PrinterPresets, EnterAloneWritesNothing) {
     const RigRun run = run_rig("utilities", dir.path(), "{Enter}P{Enter}{Enter}S{Enter}");
     EXPECT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_EQ(run.find(" Writing to options file"), nullptr);
-    EXPECT_EQ(read_file(dir.file("FOPTIONS.DT4")), before);
+    expect_bytes(read_file(dir.file("FOPTIONS.DT4")), before);
 }
 
 TEST(PrinterPresets, KeepTheSettingsOfACopyRestoredInTheSameRun) {

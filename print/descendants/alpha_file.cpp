@@ -107,7 +107,7 @@ int ask_starting_person() {
     rules.invalid_number_message = false;
     for (;;) {
         print_at(10, 1, "Create alpha file for all descendants of:" + std::string(30, ' '));
-        const PersonChoice choice = choose_person(rtrim(ask_field(10, 43, std::string(30, ' '))), rules);
+        const PersonChoice choice = choose_person(rtrim(ask_text_field(10, 43, std::string(30, ' '))), rules);
         if (choice.kind == PersonAnswer::Empty) return 0;
         if (choice.kind == PersonAnswer::Chosen) return choice.number;
         if (choice.kind == PersonAnswer::OutOfRange) {

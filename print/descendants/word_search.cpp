@@ -217,7 +217,7 @@ std::optional<Search> ask_search_text() {
     print_line();
     print_text("Type what you are searching for (or enter to quit) ");
     const std::string untouched(kSearchWidth, kUntouched);
-    const std::string typed = ask_field(5, 2, untouched);
+    const std::string typed = ask_text_field(5, 2, untouched);
     if (typed == untouched) return std::nullopt;
     const std::size_t end = typed.find(kUntouched);
     Search search{typed.substr(0, end), {}, {}};

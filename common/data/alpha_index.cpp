@@ -4,6 +4,7 @@
 #include "common/data/data_files.h"
 #include "common/options/field_editor.h"
 #include "common/platform/console.h"
+#include "common/text/letter_fold.h"
 
 namespace velmora {
 
@@ -22,7 +23,7 @@ void load_alpha_index() {
             alpha_keys.too_large = true;
         } else {
             alpha_keys.keys.reserve(static_cast<std::size_t>(entries) + 1);
-            for (int n = 1; n <= entries; ++n) alpha_keys.keys.push_back(data.alpha.read(n));
+            for (int n = 1; n <= entries; ++n) alpha_keys.keys.push_back(folded(data.alpha.read(n)));
         }
     }
     print_at(24, 59, "Reading alt key file");

@@ -1,4 +1,5 @@
-// The alpha index in memory: entry n is the 10-character name key of person n.
+// The alpha index in memory: entry n is the 10-character name key of person n, folded
+// (letter_fold.h) as the name search compares it.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@ namespace velmora {
 constexpr int kAlphaIndexCapacity = 32767;
 
 struct AlphaIndex {
-    std::vector<std::string> keys;  // keys[n] for n = 1..alpha_count-1; keys[0] unused
+    std::vector<std::string> keys;  // folded keys[n] for n = 1..alpha_count-1; keys[0] unused
     bool too_large = false;         // the file holds more entries than fit; name search refused
 };
 

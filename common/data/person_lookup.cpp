@@ -10,6 +10,7 @@
 #include "common/data/name_keys.h"
 #include "common/options/field_editor.h"
 #include "common/platform/console.h"
+#include "common/text/letter_fold.h"
 #include "common/text/text_format.h"
 
 namespace velmora {
@@ -62,7 +63,8 @@ int find_person_by_name(const std::string& typed) {
         show_and_clear(fit_width("The alpha index is too large: search by name is not available", 78));
         return 0;
     }
-    const std::string key = build_name_key(typed);
+    // Both sides folded: Elisabeth finds the Élisabeth of the index, and the other way round.
+    const std::string key = folded(build_name_key(typed));
     const int last = std::min(data.alpha_count - 1, static_cast<int>(alpha_keys.keys.size()) - 1);
     int pending = 0;
     for (int n = 1; n <= last; ++n) {

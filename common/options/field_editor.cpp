@@ -1,5 +1,6 @@
 // edit_field: overwrite-mode editing of a fixed-width field with Backspace, Del, Ins, the
-// arrows, Esc to clear and restore, exit keys for forms, and Alt texts typed or defined.
+// arrows, Esc to clear and restore, exit keys for forms, Alt texts typed or defined, and in
+// fields of names and words the accented letters a UTF-8 terminal sends.
 #include "common/options/field_editor.h"
 
 #include "common/options/options.h"
@@ -8,6 +9,7 @@
 #include "common/platform/keys.h"
 #include "common/platform/screen.h"
 #include "common/platform/backend.h"
+#include "common/text/near_letter.h"
 #include "common/text/text_format.h"
 
 namespace velmora {
@@ -26,6 +28,7 @@ std::array<std::string, kAltKeyRecords> alt_texts = [] {
 namespace {
 
 constexpr std::uint8_t kFirstAltScan = 16, kLastAltScan = 50;
+constexpr char32_t kNoBreakSpace = 0x00A0;
 
 std::string alt_keys_path() { return options.data_path + kAltKeysFileName; }
 
@@ -35,6 +38,7 @@ std::string alt_record(const std::string& text) { return fit_width(text, kAltTex
 struct Editor {
     int start_col;
     int width;
+    FieldCharacters characters;
     int pos = 1;  // 1 = first character; width + 1 = behind the last
     std::string saved;
 
@@ -55,14 +59,32 @@ struct Editor {
         show_cursor(true);
     }
 
-    void type_char(char c) {
+    // False (with a beep) when the field is full.
+    bool type_char(char c) {
         if (pos > width) {
             beep();
-            return;
+            return false;
         }
         field_text[static_cast<std::size_t>(pos - 1)] = c;
         print_at(field_row, start_col + pos - 1, std::string(1, c));
         ++pos;
+        return true;
+    }
+
+    // A key beyond 127 in a field of names and words: the PC's own code, a blank for a
+    // no-break space, or the nearest letters (as the GEDCOM import stores them); a beep when
+    // nothing is near. Returns false for any other key.
+    bool type_text_character(Key key) {
+        if (!key.extended() && key.unicode == 0 && key.ch >= 128 && key.ch <= 254) {
+            type_char(static_cast<char>(key.ch));
+            return true;
+        }
+        if (key.unicode == 0) return false;
+        const std::string near = key.unicode == kNoBreakSpace ? std::string(" ") : near_cp437_text(key.unicode);
+        if (near.empty()) beep();
+        for (char c : near)
+            if (!type_char(c)) break;
+        return true;
     }
 
     void backspace() {
@@ -166,10 +188,11 @@ struct Editor {
 
     // Handles one key; returns true when it ends the edit.
     bool handle(Key key) {
-        if (!key.extended() && key.ch >= 31 && key.ch <= 127) {
+        if (!key.extended() && key.unicode == 0 && key.ch >= 31 && key.ch <= 127) {
             type_char(static_cast<char>(key.ch));
             return false;
         }
+        if (characters == FieldCharacters::kText && type_text_character(key)) return false;
         show_cursor(false);
         if (key.extended()) return extended(key.scan);
         switch (key.ch) {
@@ -184,11 +207,11 @@ struct Editor {
 
 }  // namespace
 
-void edit_field() {
+void edit_field(FieldCharacters characters) {
     // The editing and finished-field colours belong to the field only: the caller's colour is
     // put back on exit, so the fixed texts it prints next stay in their own colour.
     const int caller_fg = screen().foreground(), caller_bg = screen().background();
-    Editor editor{field_col, static_cast<int>(field_text.size()), 1, {}};
+    Editor editor{field_col, static_cast<int>(field_text.size()), characters, 1, {}};
     // In a one-character field (menu letters, waiting fields, candidate prompts) clearing
     // means nothing, so Esc waits for a digit or letter typed by hand after it.
     const EscWindow window = editor.width == 1 ? EscWindow::kHuman : EscWindow::kSequence;
@@ -207,11 +230,11 @@ void edit_field() {
     field_col = editor.start_col + editor.pos - 1;
 }
 
-std::string ask_field(int row, int col, const std::string& initial) {
+std::string ask_field(int row, int col, const std::string& initial, FieldCharacters characters) {
     field_row = row;
     field_col = col;
     field_text = initial;
-    edit_field();
+    edit_field(characters);
     return field_text;
 }
 

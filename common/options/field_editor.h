@@ -25,10 +25,20 @@ extern int field_row;
 extern int field_col;
 extern int field_exit;
 
-void edit_field();
+// What a field takes typed: characters 31-127 (numbers, letters of menus, file names and
+// paths, code strings), or for the fields that hold names and words also the PC's letters
+// and signs 128-254 typed in a UTF-8 terminal; there a no-break space is a blank and another
+// character its nearest letter, or a beep when it has none.
+enum class FieldCharacters { kPlain, kText };
+
+void edit_field(FieldCharacters characters = FieldCharacters::kPlain);
 
 // Convenience: edits `initial` at (row, col) and returns the edited text; field_exit is set.
-std::string ask_field(int row, int col, const std::string& initial);
+std::string ask_field(int row, int col, const std::string& initial, FieldCharacters characters = FieldCharacters::kPlain);
+// The same for a field that holds a name or words.
+inline std::string ask_text_field(int row, int col, const std::string& initial) {
+    return ask_field(row, col, initial, FieldCharacters::kText);
+}
 
 constexpr int kAltKeyRecords = 35;
 constexpr int kAltKeyLength = 43;

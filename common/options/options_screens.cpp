@@ -34,6 +34,7 @@ struct FormField {
     std::string* text;  // null for a number field
     int min = 0, max = 0;
     bool reshow = true;  // show a valid number again from column 35
+    FieldCharacters characters = FieldCharacters::kPlain;  // kText for the field labels
 };
 
 constexpr int kValueColumn = 35;
@@ -44,6 +45,11 @@ FormField number_field(int row, int col, int width, int& value, int min, int max
     return {row, col, width, &value, nullptr, min, max, reshow};
 }
 FormField text_field(int row, int col, int width, std::string& text) { return {row, col, width, nullptr, &text}; }
+FormField label_field(int row, int col, int width, std::string& text) {
+    FormField f = text_field(row, col, width, text);
+    f.characters = FieldCharacters::kText;
+    return f;
+}
 
 // Labels of screen 1, rows 3-16.
 const char* const kScreen1Labels[14] = {
@@ -98,12 +104,12 @@ std::vector<FormField> screen1_fields() {
         number_field(4, 36, 2, s.DataF, 0, 15),
         number_field(5, 36, 2, s.FormB, 0, 15),
         number_field(6, 36, 2, s.Date, 0, 6),
-        text_field(7, 36, 9, s.field_labels[kOthr1]),
-        text_field(8, 36, 9, s.field_labels[kOthr2]),
-        text_field(9, 36, 9, s.field_labels[kOthr3]),
-        text_field(10, 36, 9, s.field_labels[kOthr4]),
-        text_field(11, 34, 11, s.field_labels[kOthr5]),
-        text_field(12, 36, 9, s.field_labels[kOthrM]),
+        label_field(7, 36, 9, s.field_labels[kOthr1]),
+        label_field(8, 36, 9, s.field_labels[kOthr2]),
+        label_field(9, 36, 9, s.field_labels[kOthr3]),
+        label_field(10, 36, 9, s.field_labels[kOthr4]),
+        label_field(11, 34, 11, s.field_labels[kOthr5]),
+        label_field(12, 36, 9, s.field_labels[kOthrM]),
         number_field(13, 36, 1, s.CHECK, 0, 1),
         number_field(14, 36, 1, s.Clock, 0, 1),
         number_field(15, 36, 1, s.Caplk, 0, 1),
@@ -198,7 +204,7 @@ void edit_fields(const std::vector<FormField>& fields, int index) {
     for (;;) {
         const FormField& f = fields[static_cast<std::size_t>(index)];
         const std::string initial = f.number ? std::to_string(*f.number) : *f.text;
-        const std::string edited = ask_field(f.row, f.col, fit_width(initial, static_cast<std::size_t>(f.width)));
+        const std::string edited = ask_field(f.row, f.col, fit_width(initial, static_cast<std::size_t>(f.width)), f.characters);
         if (f.number) {
             const int value = field_number(edited);
             if (value < f.min || value > f.max) {

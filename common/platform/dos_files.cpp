@@ -163,18 +163,19 @@ std::optional<std::string> read_whole_file(std::string_view dos_name) {
     return data.str();
 }
 
-std::optional<std::vector<std::string>> read_text_lines(std::string_view dos_name) {
+std::optional<std::vector<std::string>> read_text_lines(std::string_view dos_name, ControlZ end) {
     struct stat st {};
     const std::string path = host_path(dos_name);
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     auto data = read_whole_file(dos_name);
     if (!data) return std::nullopt;
+    if (end == ControlZ::kLastByteOnly && !data->empty() && data->back() == '\x1a') data->pop_back();
     std::vector<std::string> lines;
     std::string line;
     bool pending = false;
     for (std::size_t i = 0; i < data->size(); ++i) {
         const char c = (*data)[i];
-        if (c == '\x1a') break;
+        if (c == '\x1a' && end == ControlZ::kAnywhere) break;
         if (c == '\r' || c == '\n') {
             lines.push_back(line);
             line.clear();

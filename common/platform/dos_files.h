@@ -24,9 +24,11 @@ bool delete_file(std::string_view dos_name);
 // Names (as stored on disk) in the directory of pattern matching its DOS wildcard
 // (`*` and `?`, compared in capitals), sorted.
 std::vector<std::string> list_matching(std::string_view dos_pattern);
-// All lines of a text file (CR LF, LF or CR ends a line; ^Z ends the file), or nothing when
-// it cannot be read.
-std::optional<std::vector<std::string>> read_text_lines(std::string_view dos_name);
+// Where a Ctrl-Z (byte 26) ends a text file: wherever it stands, as DOS editors left it, or
+// only as the very last byte (a file of records, where a 26 inside one is data).
+enum class ControlZ { kAnywhere, kLastByteOnly };
+// All lines of a text file (CR LF, LF or CR ends a line), or nothing when it cannot be read.
+std::optional<std::vector<std::string>> read_text_lines(std::string_view dos_name, ControlZ end = ControlZ::kAnywhere);
 // Byte-exact whole-file copy; returns an empty string or what went wrong.
 std::string copy_file(std::string_view from_dos, std::string_view to_dos);
 // Whole contents, or nothing.

@@ -1,4 +1,4 @@
-// Key script parser of the test rig.
+// Key script parser of the test rig. The script is UTF-8: each character is one key.
 #include "common/platform/key_script.h"
 
 #include <map>
@@ -55,6 +55,25 @@ Key key_for_name(const std::string& name) {
     throw std::invalid_argument("unknown key {" + name + "}");
 }
 
+// The key of the UTF-8 character starting at i (left on its last byte), as a terminal would
+// send it: é is the PC's code 130, a character the PC set lacks a Unicode key.
+Key utf8_character_key(std::string_view script, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(script[k]); };
+    const unsigned char lead = byte(i);
+    const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    static constexpr char32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    char32_t cp = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= script.size();
+    for (int k = 1; valid && k < length; ++k) {
+        valid = (byte(i + static_cast<std::size_t>(k)) & 0xC0) == 0x80;
+        cp = (cp << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
+    }
+    const Key key = valid && cp >= kShortest[length] ? typed_character_key(cp) : Key{};
+    if (key == Key{}) throw std::invalid_argument("no key for byte " + std::to_string(i + 1) + " of the key script (UTF-8 text expected)");
+    i += static_cast<std::size_t>(length) - 1;
+    return key;
+}
+
 }  // namespace
 
 std::deque<ScriptKey> parse_key_script(std::string_view script) {
@@ -62,6 +81,10 @@ std::deque<ScriptKey> parse_key_script(std::string_view script) {
     for (std::size_t i = 0; i < script.size(); ++i) {
         const char c = script[i];
         if (c == '\r' || c == '\n') continue;
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            keys.push_back({utf8_character_key(script, i), false, 0});
+            continue;
+        }
         if (c != '{') {
             keys.push_back({char_key(c), false, 0});
             continue;

@@ -1,6 +1,7 @@
-// The rig's key script: plain characters type themselves, named keys stand in braces
-// ({Enter}, {F1}, {A-x}, ...), `{{` is a literal `{`, and a tilde marks a key that polls may
-// take too ({~Esc}; {~3:Esc} lets two polls pass first). Line ends are ignored.
+// The rig's key script, UTF-8 text: plain characters type themselves (one key each, as a
+// UTF-8 terminal sends them), named keys stand in braces ({Enter}, {F1}, {A-x}, ...), `{{` is
+// a literal `{`, and a tilde marks a key that polls may take too ({~Esc}; {~3:Esc} lets two
+// polls pass first). Line ends are ignored.
 #pragma once
 
 #include <deque>

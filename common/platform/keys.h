@@ -1,5 +1,6 @@
 // Keys as the PC BIOS gives them: a character, or an extended key (character 0) with its
-// scan code. Alt with a letter is the letter's scan code (16-50).
+// scan code. Alt with a letter is the letter's scan code (16-50). A character typed in a
+// UTF-8 terminal that the PC set lacks comes as a Unicode key, for the field editor to judge.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,9 @@ namespace velmora {
 struct Key {
     std::uint8_t ch = 0;    // the character; 0 for an extended key
     std::uint8_t scan = 0;  // scan code of an extended key
+    char32_t unicode = 0;   // a typed character the PC set has no code for (ch and scan 0)
 
-    bool extended() const { return ch == 0; }
+    bool extended() const { return ch == 0 && unicode == 0; }
     bool operator==(const Key&) const = default;
 };
 
@@ -28,6 +30,10 @@ constexpr std::uint8_t kAltF10 = 113;
 
 constexpr Key char_key(char c) { return Key{static_cast<std::uint8_t>(c), 0}; }
 constexpr Key extended_key(std::uint8_t scan_code) { return Key{0, scan_code}; }
+constexpr Key unicode_key(char32_t cp) { return Key{0, 0, cp}; }
+// The key of a typed character: its CP437 code (32 and up) where the PC set has one, else a
+// Unicode key; none (a zero key) for controls and for what is no character at all.
+Key typed_character_key(char32_t cp);
 
 constexpr Key kEnter = char_key('\r');
 constexpr Key kEsc = char_key('\x1b');

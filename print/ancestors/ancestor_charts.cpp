@@ -93,7 +93,7 @@ int ask_ancestor_person(bool beep_out_of_range) {
     rules.invalid_number_message = false;
     for (;;) {
         print_at(15, 1, "Print ancestors of: " + std::string(40, ' '));
-        const PersonChoice choice = choose_person(ask_field(15, 21, std::string(40, ' ')), rules);
+        const PersonChoice choice = choose_person(ask_text_field(15, 21, std::string(40, ' ')), rules);
         switch (choice.kind) {
             case PersonAnswer::Chosen: return choice.number;
             case PersonAnswer::NoneChosen: continue;

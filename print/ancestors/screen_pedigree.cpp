@@ -130,7 +130,7 @@ void display_ancestors() {
     clear_screen();
     for (;;) {
         print_at(2, 1, " Display Ancestors of " + std::string(30, ' '));
-        const PersonChoice choice = choose_person(ask_field(2, 23, std::string(30, ' ')), rules);
+        const PersonChoice choice = choose_person(ask_text_field(2, 23, std::string(30, ' ')), rules);
         switch (choice.kind) {
             case PersonAnswer::Empty: return;
             case PersonAnswer::NoneChosen: continue;

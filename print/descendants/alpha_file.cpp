@@ -3,10 +3,12 @@
 // by initial into ALPHA3.DTA to ALPHA7.DTA when it is too large for one sort.
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/data/data_files.h"
 #include "common/data/name_keys.h"
@@ -15,6 +17,7 @@
 #include "common/platform/console.h"
 #include "common/platform/control.h"
 #include "common/platform/dos_files.h"
+#include "common/platform/whole_file.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
 #include "print/descendants/name_lists.h"
@@ -34,41 +37,53 @@ constexpr int kLastWrittenLevel = 20;
     throw ReturnToMenu{};
 }
 
-// A work file created empty (an old one deleted first), written record after record.
-// ALPHA1.DTA also keeps what it wrote, so the split needs no second reading of it.
+// A work file's records, gathered in memory: the files of one run are put in place together
+// by put_in_place, so a run that stops (a full disk, Esc) leaves the previous files as they
+// were and no new one.
 class WorkFile {
 public:
-    WorkFile(const std::string& name, bool keep_copy) : keep_copy_(keep_copy) {
-        const std::string path = work_file_path(name);
-        if (file_exists(path) && !delete_file(path)) work_file_failed("Can not replace the file " + path);
-        sink_ = open_append_sink(host_path(path));
-        if (!sink_->ok()) work_file_failed(sink_->error());
-    }
-    void write(std::string_view record) {
-        sink_->write(record);
-        if (!sink_->ok()) work_file_failed(sink_->error());
-        if (keep_copy_) written_.append(record);
-    }
+    explicit WorkFile(std::string name) : name_(std::move(name)) {}
+    void write(std::string_view record) { bytes_.append(record); }
     // Writes the person's work record; returns it (valid until the next one is made).
     std::string_view write_person(const PersonRecord& person) {
-        record_.clear();
-        append_alpha_record(record_, person);
-        write(record_);
-        return record_;
+        const std::size_t start = bytes_.size();
+        append_alpha_record(bytes_, person);
+        return std::string_view(bytes_).substr(start);
     }
-    const std::string& written() const { return written_; }
-    void reserve(std::size_t records) { written_.reserve(records * AlphaSortRecord::kLength); }
-    void close() {
-        const std::string error = sink_->close();
-        if (!error.empty()) work_file_failed(error);
-    }
+    const std::string& written() const { return bytes_; }
+    const std::string& name() const { return name_; }
+    void reserve(std::size_t records) { bytes_.reserve(records * AlphaSortRecord::kLength); }
 
 private:
-    std::unique_ptr<ByteSink> sink_;
-    bool keep_copy_;
-    std::string written_;
-    std::string record_;
+    std::string name_;
+    std::string bytes_;
 };
+
+// The bytes in the blocks a report file is written in, each of which the rig can make fail.
+std::string write_in_blocks(int fd, std::string_view bytes, const std::string& shown) {
+    for (std::size_t at = 0; at < bytes.size(); at += ByteSink::kBlockBytes) {
+        const int err = injected_write_failure() ? ENOSPC : write_all_to(fd, bytes.substr(at, ByteSink::kBlockBytes));
+        if (err != 0) return "can not write " + shown + ": " + std::strerror(err);
+    }
+    return {};
+}
+
+// Writes every file under a temporary name, then renames them all into place; the first
+// failure removes what was written and returns to the menu with its message.
+void put_in_place(const std::vector<const WorkFile*>& files) {
+    std::vector<PreparedFile> prepared;
+    for (const WorkFile* file : files) {
+        const std::string path = work_file_path(file->name());
+        prepared.push_back(prepare_file_whole(host_path(path), [&](int fd) { return write_in_blocks(fd, file->written(), path); }, path));
+        if (!prepared.back().error.empty()) {
+            const std::string why = prepared.back().error;
+            for (PreparedFile& p : prepared) discard_file_whole(p);
+            work_file_failed(why);
+        }
+    }
+    for (PreparedFile& p : prepared)
+        if (const std::string why = commit_file_whole(p); !why.empty()) work_file_failed(why);
+}
 
 bool valid_person(RecordCode code) {
     const int n = decode_record_code(code);
@@ -92,7 +107,7 @@ int ask_starting_person() {
     rules.invalid_number_message = false;
     for (;;) {
         print_at(10, 1, "Create alpha file for all descendants of:" + std::string(30, ' '));
-        const PersonChoice choice = choose_person(rtrim(ask_field(10, 43, std::string(30, ' '))), rules);
+        const PersonChoice choice = choose_person(rtrim(ask_text_field(10, 43, std::string(30, ' '))), rules);
         if (choice.kind == PersonAnswer::Empty) return 0;
         if (choice.kind == PersonAnswer::Chosen) return choice.number;
         if (choice.kind == PersonAnswer::OutOfRange) {
@@ -164,26 +179,31 @@ private:
     LevelTable levels_;
 };
 
-void split_alpha_file(const std::string& alpha1) {
+// The split files of ALPHA1.DTA, each record in the file of its first character.
+void split_alpha_file(const WorkFile& alpha1) {
     print_line();
     print_line();
     print_line("The file is too large to sort as one file, so it will be split.  Please wait.");
-    std::array<std::unique_ptr<WorkFile>, 8> parts;
-    for (int k = 3; k <= 7; ++k) parts[static_cast<std::size_t>(k)] = std::make_unique<WorkFile>("ALPHA" + std::to_string(k) + ".DTA", false);
+    std::vector<WorkFile> parts;
+    for (int k = 3; k <= 7; ++k) parts.emplace_back("ALPHA" + std::to_string(k) + ".DTA");
     print_line();
     const int row = cursor_row();
     constexpr auto kLength = static_cast<std::size_t>(AlphaSortRecord::kLength);
-    for (std::size_t at = 0, r = 1; at < alpha1.size(); at += kLength, ++r) {
+    const std::string& records = alpha1.written();
+    for (std::size_t at = 0, r = 1; at < records.size(); at += kLength, ++r) {
         print_at(row, 9, number_text(static_cast<long>(r)));
-        const std::string_view record = std::string_view(alpha1).substr(at, kLength);
-        parts[static_cast<std::size_t>(split_file_number(record[0]))]->write(record);
+        const std::string_view record = std::string_view(records).substr(at, kLength);
+        parts[static_cast<std::size_t>(split_file_number(record[0]) - 3)].write(record);
     }
-    for (int k = 3; k <= 7; ++k) parts[static_cast<std::size_t>(k)]->close();
+    std::vector<const WorkFile*> files{&alpha1};
+    for (const WorkFile& part : parts) files.push_back(&part);
+    put_in_place(files);
 }
 
-// ALPHA1.DTA as written, closed: split when it is too large for one sort.
-void size_check(const std::string& alpha1) {
-    if (static_cast<long long>(alpha1.size()) < kSplitThresholdBytes) {
+// ALPHA1.DTA as gathered, put in place with its split when it is too large for one sort.
+void size_check(const WorkFile& alpha1) {
+    if (static_cast<long long>(alpha1.written().size()) < kSplitThresholdBytes) {
+        put_in_place({&alpha1});
         print_line();
         print_line();
         ask_line("Sort file before printing it (see documentation) - push enter ");
@@ -198,11 +218,10 @@ void size_check(const std::string& alpha1) {
 void prepare_all_names() {
     print_line();
     if (answer_is(ask_line("Push enter to create the file ALPHA1.DTA or type C to cancel "), 'C')) return;
-    WorkFile file("ALPHA1.DTA", true);
+    WorkFile file("ALPHA1.DTA");
     file.reserve(static_cast<std::size_t>(data.person_count));
     write_all_names(file);
-    file.close();
-    size_check(file.written());
+    size_check(file);
 }
 
 void prepare_descendants() {
@@ -215,10 +234,9 @@ void prepare_descendants() {
     }
     print_at(12, 1, "Include spouse names also? (Y or n) ");
     const bool with_spouses = !answer_is(line_input(), 'N');
-    WorkFile file("ALPHA1.DTA", true);
+    WorkFile file("ALPHA1.DTA");
     DescendantsWriter(file, with_spouses).walk(start);
-    file.close();
-    size_check(file.written());
+    size_check(file);
 }
 
 }  // namespace

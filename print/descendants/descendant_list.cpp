@@ -142,7 +142,7 @@ void end_report() {
 int ask_list_person(int row, int col) {
     for (;;) {
         print_at(row, col, kFortyBlanks);
-        const PersonChoice choice = choose_person(ask_field(row, col, kFortyBlanks));
+        const PersonChoice choice = choose_person(ask_text_field(row, col, kFortyBlanks));
         if (choice.kind == PersonAnswer::Empty) throw ReturnToMenu{};
         if (choice.kind == PersonAnswer::Chosen) return choice.number;
     }

@@ -58,6 +58,15 @@ void list_end() {
     out("\r\f");
 }
 
+// A sorted work record (57 characters: name, number, date) is printed with a blank between
+// the number and the date, so that they read apart and the date stands under "Birthdate";
+// any other line as it is.
+std::string alpha_list_line(const std::string& line) {
+    constexpr auto kDateAt = static_cast<std::size_t>(AlphaSortRecord::kBirthDate.offset);
+    if (line.size() != static_cast<std::size_t>(AlphaSortRecord::kLineEnd.offset)) return line;
+    return line.substr(0, kDateAt) + ' ' + line.substr(kDateAt);
+}
+
 std::string asked_date(const std::string& question) {
     if (device_is_screen()) return " ";
     print_line();
@@ -98,7 +107,7 @@ void print_alpha_list() {
         ask_line("Prepare printer - push enter to print ALPHA2.DTA");
     }
     const std::string path = work_file_path("ALPHA2.DTA");
-    const auto lines = file_exists(path) ? read_text_lines(path) : std::nullopt;
+    const auto lines = file_exists(path) ? read_text_lines(path, ControlZ::kLastByteOnly) : std::nullopt;
     if (!lines) {
         beep();
         print_line("The file:  " + options.data_path + "ALPHA2.DTA does not exist.");
@@ -108,7 +117,7 @@ void print_alpha_list() {
     page_start(pages);
     for (const std::string& line : *lines) {
         if (esc_pressed()) descendant_printout_interrupted();
-        out_line(line);
+        out_line(alpha_list_line(line));
         page_break_if_full(pages);
     }
     list_end();

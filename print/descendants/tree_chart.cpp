@@ -29,7 +29,7 @@ int ask_starting_person() {
         set_up_device();
         print_line();
         print_text("  Print descendant tree chart for: ");
-        const PersonChoice choice = choose_person(ask_field(2, 37, std::string(40, ' ')));
+        const PersonChoice choice = choose_person(ask_text_field(2, 37, std::string(40, ' ')));
         if (choice.kind == PersonAnswer::Empty) return 0;
         if (choice.kind == PersonAnswer::Chosen) return choice.number;
     }

@@ -1,11 +1,9 @@
 // Menu letter W: every person whose name, dates, free-text fields, places or message lines
 // hold a typed text, then on request every marriage whose dates or places hold it. The text
-// is one phrase, found anywhere in a field, compared in capitals; the first field that holds
-// it decides.
+// is one phrase, found anywhere in a field, compared folded (capitals, accents off); the
+// first field that holds it decides.
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +14,7 @@
 #include "common/options/options.h"
 #include "common/platform/console.h"
 #include "common/platform/control.h"
+#include "common/text/letter_fold.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
 #include "print/descendants/name_lists.h"
@@ -45,7 +44,7 @@ constexpr PersonEvent kPlaceOrder[] = {kBirth, kBaptized, kDeath, kBuried, kOthe
 
 struct Search {
     std::string text;   // as typed
-    std::string upper;  // in capitals, what fields are compared with
+    std::string folded;  // capitals, accents off: what the folded fields are compared with
     // For each place record, once looked at: 1 when its name or check value holds the text,
     // 0 when not (-1: not yet). Most persons share a few places.
     std::vector<signed char> place_holds;
@@ -54,34 +53,16 @@ struct Search {
 // Longest field searched: a message line's text.
 constexpr std::size_t kLongestField = 78;
 
-// Copies text in capitals, eight bytes at a time: in each byte of a word a-z loses the bit
-// 0x20, found by adding to the low seven bits what carries into the top bit from 'a' on and
-// from past 'z' on (bytes from 128 up are left alone).
-void capitals_of(std::string_view text, char* out) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        const std::uint64_t low = word & ~kTops;
-        const std::uint64_t from_a = low + (0x80 - 'a') * kOnes, past_z = low + (0x80 - 'z' - 1) * kOnes;
-        const std::uint64_t small = from_a & ~past_z & ~word & kTops;
-        word ^= small >> 2;
-        std::memcpy(out + i, &word, 8);
-    }
-    for (; i < text.size(); ++i) out[i] = upper_char(text[i]);
-}
-
-// True when the field, in capitals, holds the search text.
+// True when the field, folded, holds the search text.
 bool holds(std::string_view field, const Search& search) {
-    char capitals[kLongestField];
+    char folded_field[kLongestField];
     const std::size_t n = std::min(field.size(), kLongestField);
-    capitals_of(field.substr(0, n), capitals);
-    return std::string_view(capitals, n).find(search.upper) != std::string_view::npos;
+    fold_into(field.substr(0, n), folded_field);
+    return std::string_view(folded_field, n).find(search.folded) != std::string_view::npos;
 }
 
 // The person's text fields lie between the name and the end of the occupation, with the
-// place codes between the dates. They are put in capitals at once and searched as one piece;
+// place codes between the dates. They are folded at once and searched as one piece;
 // a find counts only when it lies inside one field. Each byte's entry is the end of the text
 // field holding it, or 0 for a place code.
 constexpr std::size_t kTextFrom = PersonRecord::kName.offset;
@@ -94,10 +75,10 @@ constexpr std::array<std::size_t, kTextTo> kFieldEnds = [] {
 }();
 
 bool text_fields_hold(const PersonRecord& person, const Search& search) {
-    char capitals[kTextTo - kTextFrom];
-    capitals_of(std::string_view(person.bytes).substr(kTextFrom, kTextTo - kTextFrom), capitals);
-    const std::string_view text(capitals, kTextTo - kTextFrom);
-    const std::string_view needle = search.upper;
+    char folded_field[kTextTo - kTextFrom];
+    fold_into(std::string_view(person.bytes).substr(kTextFrom, kTextTo - kTextFrom), folded_field);
+    const std::string_view text(folded_field, kTextTo - kTextFrom);
+    const std::string_view needle = search.folded;
     for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + 1))
         if (kFieldEnds[kTextFrom + at] >= kTextFrom + at + needle.size()) return true;
     return false;
@@ -236,12 +217,12 @@ std::optional<Search> ask_search_text() {
     print_line();
     print_text("Type what you are searching for (or enter to quit) ");
     const std::string untouched(kSearchWidth, kUntouched);
-    const std::string typed = ask_field(5, 2, untouched);
+    const std::string typed = ask_text_field(5, 2, untouched);
     if (typed == untouched) return std::nullopt;
     const std::size_t end = typed.find(kUntouched);
     Search search{typed.substr(0, end), {}, {}};
     if (end != std::string::npos && is_blank(search.text)) return std::nullopt;
-    search.upper = upper(search.text);
+    search.folded = velmora::folded(search.text);
     search.place_holds.assign(static_cast<std::size_t>(std::max(data.location_count, 1)), -1);
     return search;
 }

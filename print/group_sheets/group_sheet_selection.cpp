@@ -76,7 +76,7 @@ void walk_descendants() {
 bool print_descendant_group_sheets() {
     print_at(13, 1, " Print group sheets for descendants of     ");
     print_line();
-    const std::string answer = rtrim(ask_field(13, 40, std::string(40, ' ')));
+    const std::string answer = rtrim(ask_text_field(13, 40, std::string(40, ' ')));
     if (answer.empty()) throw ReturnToMenu{};
     const PersonChoice choice = choose_person(answer);
     if (choice.kind != PersonAnswer::Chosen) {
@@ -108,7 +108,7 @@ void select_group_sheet_persons() {
         print_at(17, 1, " Type name or number to print one person.  Push Enter to return to menu.");
         clear_row(13);
         print_at(13, 1, " Print family group sheet for: ");
-        const std::string answer = rtrim(ask_field(13, 33, std::string(40, ' ')));
+        const std::string answer = rtrim(ask_text_field(13, 33, std::string(40, ' ')));
         if (answer.empty()) finish_group_sheets();
         if (answer == "A" || answer == "a") print_all_group_sheets();
         if (answer == "D" || answer == "d") {

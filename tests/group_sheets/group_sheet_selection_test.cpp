@@ -2,6 +2,9 @@
 // with its limits (20 children of one marriage, 30 of one person, seven generations).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/platform/cp437.h"
 #include "tests/group_sheets/sheet_test_support.h"
 #include "tools/make_demo/family_builder.h"
 
@@ -81,6 +84,30 @@ TEST(GroupSheetSelection, NameSearchOffersTheOneMatchAndF1PrintsItsSheet) {
     EXPECT_EQ(offer->row, 23);
     EXPECT_EQ(offer->col, 78);
     expect_bytes(disk_file(dir), kQuillSheet);
+}
+
+// The alpha index holds CAPETÉLISA for Élisabeth (person 2) and CAPETELISA for Elisabeth
+// (person 3): a name typed with or without accents finds both, in record order.
+TEST(GroupSheetSelection, NameSearchFindsAccentedNamesTypedWithOrWithoutAccents) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    f.person({.name = "Ann Capet"});
+    f.person({.name = "\x90lisabeth CAPET"});
+    f.person({.name = "Elisabeth Capet"});
+    f.write(dir.path());
+    ASSERT_EQ(read_file(dir.file("ALPHFILE.DT4")).substr(10, 20), "CAPET\x90LISACAPETELISA");
+    const std::string candidate2 = cp437_to_utf8("    2 " + pad("\x90lisabeth CAPET", 40) + " " + pad("", 15));
+    for (const char* typed : {"Elisabeth Capet", "\xc3\x89lisabeth CAPET", "\xc3\xa9lisabeth capet"}) {
+        // Tab goes on from person 2 to person 3, F1 takes her.
+        const RigRun run = run_rig("print", dir.path(), sheet_keys('G', 'B', ",,,,,Y,,,,", std::string(typed) + "{Enter}{Tab}{F1}{Enter}"));
+        ASSERT_EQ(run.status, 0) << typed << ": " << run.stderr_text;
+        const Screen* first = find_screen(run, [&](const Screen& sc) { return sc.reason == "key" && sc.row == 23 && sc.contains("TAB to continue"); });
+        ASSERT_NE(first, nullptr) << typed;
+        EXPECT_EQ(first->text(21, 1, 62), candidate2) << typed;
+        EXPECT_NE(disk_file(dir).find("Elisabeth Capet"), std::string::npos) << typed;
+        std::filesystem::remove(dir.file("21DEC88.TXT"));
+    }
 }
 
 TEST(GroupSheetSelection, NameSearchAbortedWithF7AsksAgainAndPrintsNothing) {

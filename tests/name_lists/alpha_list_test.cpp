@@ -1,5 +1,6 @@
-// Names and numbers, option 3: ALPHA2.DTA printed line by line under its heading, pages per
-// device, and the message when the file is missing.
+// Names and numbers, option 3: ALPHA2.DTA printed line by line under its heading (a work
+// record with its number and date apart), pages per device, and the message when the file
+// is missing.
 #include <gtest/gtest.h>
 
 #include "tests/name_lists/name_list_support.h"
@@ -19,18 +20,24 @@ void write_family(const ScratchDir& dir) {
 
 std::string sorted_line(int n) { return "Name" + std::to_string(n) + ", Ann"; }
 
-TEST(AlphaList, DiskWithCodesPrintsEveryLineUnchangedUnderTheDatedHeading) {
+TEST(AlphaList, DiskWithCodesPrintsWorkRecordsWithNumberAndDateApart) {
     ScratchDir dir;
     write_family(dir);
-    // Lines as the sort left them, one of them longer than a record and one empty.
-    write_file(dir.file("ALPHA2.DTA"), "Able, Ann                                    1           \r\n"
-                                       "\r\n"
-                                       "Zeta, Zoe with a line longer than any work record of 57 characters\r\n");
+    // Work records of 57 characters (41 name, 5 number, 11 date), one with a byte 26 in its
+    // date; a line one shorter, an empty one and a longer one; one Ctrl-Z ends the file.
+    const std::string name41 = pad("Able, Ann", 41);
+    write_file(dir.file("ALPHA2.DTA"), name41 + "  1234 NOV 1731 \r\n" +
+                                           pad("Baker, Bo", 41) + "  1251\x1A MAY 1900\r\n" +
+                                           name41 + "  12 4 NOV 1731\r\n"
+                                           "\r\n"
+                                           "Zeta, Zoe with a line longer than any work record of 57 characters\r\n"
+                                           "\x1A");
     const RigRun run =
         run_rig("print", dir.path(), menu_keys('A', 'N') + "3{Enter}" + file_name_keys('A') + "{Enter}{Enter}S{Enter}");
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     expect_bytes(disk_file(dir), kReg + crlf(kHeading + "   12-21-1988") + crlf(" ") +
-                                  crlf("Able, Ann                                    1           ") + crlf() +
+                                  crlf(name41 + "  123 4 NOV 1731 ") + crlf(pad("Baker, Bo", 41) + "  125 1\x1A MAY 1900") +
+                                  crlf(name41 + "  12 4 NOV 1731") + crlf() +
                                   crlf("Zeta, Zoe with a line longer than any work record of 57 characters") + "\r\f");
     EXPECT_NE(run.find("Prepare printer - push enter to print ALPHA2.DTA"), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "tests/name_lists/name_list_support.h"
@@ -60,6 +61,37 @@ TEST(WordSearch, SmithFindsNamesPlacesCheckValuesMessageLinesThenMarriages) {
     expect_bytes(disk_file(dir), expected);
     // The "$$" line is only text: no file is looked for.
     EXPECT_EQ(run.find("Error trying to open"), nullptr);
+}
+
+// Accents are ignored as case is: each spelling typed finds all three, and île or Île finds
+// the island, not every name with "le" in it.
+TEST(WordSearch, AccentsAreIgnoredAsCaseIs) {
+    ScratchDir dir;
+    write_default_options(dir.path());
+    FamilyBuilder f;
+    f.person({.name = "Marie de M\x82" "dicis"});
+    f.person({.name = "Cosimo MEDICIS"});
+    f.person({.name = "Lorenzo M\x90" "DICIS", .birth_place = "\x8Cle-de-France"});
+    f.person({.name = "Ann Lebrun"});
+    f.write(dir.path());
+    const std::string all_three = found(1, "Marie de M\x82" "dicis") + found(2, "Cosimo MEDICIS") + found(3, "Lorenzo M\x90" "DICIS");
+    const struct {
+        const char* typed;
+        std::string shown;  // the search text in the heading, in the PC's codes
+        std::string found;
+    } cases[] = {
+        {"medicis", "medicis", all_three},
+        {"M\xc3\xa9" "dicis", "M\x82" "dicis", all_three},
+        {"M\xc3\x89" "DICIS", "M\x90" "DICIS", all_three},
+        {"\xc3\xae" "le", "\x8Cle", found(3, "Lorenzo M\x90" "DICIS")},
+        {"\xc3\x8e" "le", "Ile", found(3, "Lorenzo M\x90" "DICIS")},  // the PC has no Î: its nearest letter
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir.file("21DEC88.TXT"));
+        const RigRun run = run_rig("print", dir.path(), search_keys('B', c.typed));
+        ASSERT_EQ(run.status, 0) << c.typed << ": " << run.stderr_text;
+        EXPECT_EQ(disk_file(dir), crlf("Entries which match \"" + c.shown + "\"") + crlf() + c.found + "\f") << c.typed;
+    }
 }
 
 TEST(WordSearch, TrailingBlankIsPartOfTheText) {

@@ -87,6 +87,38 @@ TEST(FieldEditor, KeySequencesLeaveTheExpectedFieldAndExit) {
     }
 }
 
+// Keys typed in a UTF-8 terminal (the rig's script is UTF-8 as well): each case is tried in
+// a field of names and words and in a plain field (numbers, file names, paths).
+TEST(FieldEditor, TextFieldsTakeThePcLettersAndTheNearestLetterOfOthers) {
+    struct Case {
+        const char* name;
+        const char* initial;
+        const char* keys;
+        const char* text_result;
+        int text_beeps;
+        const char* plain_result;
+    } cases[] = {
+        {"accented letters are the PC's codes", "      ", "\xc3\x89lise{Enter}", "\x90lise ", 0, "lise  "},
+        {"line and Greek characters too", "   ", "\xe2\x94\x8c\xce\xb1{Enter}", "\xDA\xE0 ", 0, "   "},
+        {"a no-break space is a blank", "xxx", "a\xc2\xa0" "b{Enter}", "a b", 0, "abx"},
+        {"the nearest letter of what the PC lacks", "     ", "\xc5\x81\xc3\xb3" "d\xc5\xba{Enter}", "L\xA2" "dz ", 0, "d    "},
+        {"a near text of two letters", "    ", "\xc5\x92uf{Enter}", "OEuf", 0, "uf  "},
+        {"a near text cut by a full field beeps", "  ", "x\xc5\x92{Enter}", "xO", 1, "x "},
+        {"nothing near beeps", "   ", "a\xe2\x98\x83" "b{Enter}", "ab ", 1, "ab "},
+        {"a full field beeps", "  ", "ab\xc3\xa9{Enter}", "ab", 1, "ab"},
+    };
+    for (const Case& c : cases) {
+        {
+            HeadlessSession session(c.keys);
+            EXPECT_EQ(ask_text_field(5, 10, c.initial), c.text_result) << c.name;
+            EXPECT_EQ(screen().beeps(), c.text_beeps) << c.name;
+            EXPECT_EQ(HeadlessSession::text(5, 10, static_cast<int>(std::string(c.initial).size())), c.text_result) << c.name;
+        }
+        HeadlessSession session(c.keys);
+        EXPECT_EQ(ask_field(5, 10, c.initial), c.plain_result) << c.name << " (plain field)";
+    }
+}
+
 TEST(FieldEditor, FieldColHoldsTheCursorColumnOnExit) {
     HeadlessSession session("ab{Enter}");
     ask_field(3, 20, "     ");

@@ -32,8 +32,10 @@ std::vector<Key> decode(const std::string& bytes, bool final_timeout = true) {
 
 std::string describe(const std::vector<Key>& keys) {
     std::string out;
-    for (const Key& k : keys)
-        out += k.extended() ? "[scan " + std::to_string(k.scan) + "]" : "[ch " + std::to_string(k.ch) + "]";
+    for (const Key& k : keys) {
+        if (k.unicode != 0) out += "[U+" + std::to_string(static_cast<unsigned long>(k.unicode)) + "]";
+        else out += k.extended() ? "[scan " + std::to_string(k.scan) + "]" : "[ch " + std::to_string(k.ch) + "]";
+    }
     return out;
 }
 
@@ -81,8 +83,16 @@ TEST(KeyDecoder, DecodesTheSequencesOfCommonTerminals) {
         {"ESC digit is a function key", "\x1b" "1\x1b" "5\x1b" "9\x1b" "0", {ext(59), ext(63), ext(67), ext(68)}},
         {"UTF-8 e acute", "\xc3\xa9", {Key{130, 0}}},
         {"UTF-8 box corner", "\xe2\x94\x8c", {Key{218, 0}}},
-        {"UTF-8 outside CP437 dropped", "a\xe2\x82\xacz", {char_key('a'), char_key('z')}},
-        {"UTF-8 glyph of a control code dropped", "\xe2\x97\x98x", {char_key('x')}},
+        // What the PC set lacks is one Unicode key, for the field editor to judge.
+        {"UTF-8 outside CP437", "a\xe2\x82\xacz", {char_key('a'), unicode_key(0x20AC), char_key('z')}},
+        {"UTF-8 n acute", "\xc5\x84", {unicode_key(0x0144)}},
+        {"UTF-8 no-break space", "\xc2\xa0", {unicode_key(0x00A0)}},
+        {"UTF-8 glyph of a control code", "\xe2\x97\x98x", {unicode_key(0x25D8), char_key('x')}},
+        {"UTF-8 four bytes", "\xf0\x9f\x98\x80", {unicode_key(0x1F600)}},
+        {"UTF-8 C1 control dropped", "\xc2\x85q", {char_key('q')}},
+        {"UTF-8 overlong form dropped", "\xe0\x80\xa9q\xf0\x80\x80\x80r", {char_key('q'), char_key('r')}},
+        {"UTF-8 surrogate dropped", "\xed\xa0\x80q", {char_key('q')}},
+        {"CSI u character outside CP437", "\x1b[324u", {unicode_key(0x0144)}},
         {"stray continuation byte dropped", "\x80q", {char_key('q')}},
         {"unknown CSI dropped whole", "\x1b[99~x\x1b[1;2;3;4Xy", {char_key('x'), char_key('y')}},
         {"private CSI dropped whole", "\x1b[?1;2cz", {char_key('z')}},

@@ -26,6 +26,16 @@ TEST(KeyScript, ParsesCharactersNamedKeysAndLiteralBraces) {
     }
 }
 
+TEST(KeyScript, UtfEightCharactersAreOneKeyEachAsATerminalSendsThem) {
+    // é and Å are the PC's codes 130 and 143; ń and the no-break space are Unicode keys.
+    const auto keys = parse_key_script("\xc3\xa9\xc3\x85\xc5\x84\xc2\xa0z");
+    const Key expected[] = {Key{130, 0}, Key{143, 0}, unicode_key(0x0144), unicode_key(0x00A0), char_key('z')};
+    ASSERT_EQ(keys.size(), std::size(expected));
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i].key, expected[i]) << i;
+    // Bytes that are no UTF-8 text: a lone CP437 byte, a cut sequence, an overlong form.
+    for (const char* bad : {"a\x82", "\xc3", "\xe0\x80\xa9"}) EXPECT_THROW(parse_key_script(bad), std::invalid_argument) << bad;
+}
+
 TEST(KeyScript, TildeKeysCarryTheirPollCount) {
     const auto keys = parse_key_script("{~Esc}{~3:Esc}{~x}");
     ASSERT_EQ(keys.size(), 3u);

@@ -56,6 +56,10 @@ public:
     ~TmuxPane() { tmux("kill-server"); }
 
     void send(const std::string& keys) { tmux("send-keys " + keys); }
+    // Types UTF-8 text as a person at a UTF-8 terminal would.
+    void type_text(const std::string& utf8) {
+        run_command("LANG=C.UTF-8 tmux -u -S " + shell_word(socket_) + " send-keys -l " + shell_word(utf8));
+    }
     // The visible pane, or with history the whole scrollback too.
     std::string capture(bool history = false) {
         return tmux(std::string("capture-pane -p -J") + (history ? " -S -" : ""));
@@ -255,6 +259,30 @@ TEST_F(TerminalProgram, EscTypedAfterEnterCancelsAScreenRunOfAllPersons) {
     pane_->send("S Enter");
     pane_->wait_for("velmorap-status=0", true);
     expect_terminal_restored(*pane_);
+}
+
+// Accented letters typed into the word search arrive as the PC's letters: "médicis" shows
+// as typed and finds the name stored in capitals with its accent.
+TEST_F(TerminalProgram, AccentedLettersTypedInTheWordSearchFindTheAccentedName) {
+    FamilyBuilder family;
+    family.person({.name = "Ann Lebrun"});
+    family.person({.name = "Catherine de M\x90" "DICIS"});
+    family.write(dir_.path());
+    start_at_menu();
+    pane_->send("F9");
+    pane_->wait_for("SCREEN");
+    pane_->send("W Enter");
+    pane_->wait_for("Type what you are searching for");
+    pane_->type_text("m\xc3\xa9" "dicis");
+    pane_->send("Enter");
+    const std::string found = pane_->wait_for("End of Name and message file.");
+    EXPECT_NE(found.find("Searching for \"m\xc3\xa9" "dicis\""), std::string::npos) << found;
+    EXPECT_NE(found.find("2  Catherine de M\xc3\x89" "DICIS"), std::string::npos) << found;
+    EXPECT_EQ(found.find("Lebrun"), std::string::npos) << found;
+    pane_->send("S Enter");
+    pane_->wait_for("Choose a letter");
+    pane_->send("S Enter");
+    pane_->wait_for("velmorap-status=0", true);
 }
 
 // With VELMORA_LPT1=pdf:FILE the printed sheet becomes a PDF when the menu closes the port,

@@ -1,7 +1,8 @@
 // The guarantees of the terminal key decoder on any input, checked by the fuzz target and by
-// a seeded random test: it never crashes, every key it gives is a character or has a scan
-// code, it gives no more keys than bytes went in, a timeout() ends whatever was pending, and
-// after a timeout a plain letter comes out as itself (the decoder never stays stuck).
+// a seeded random test: it never crashes, every key it gives is a character (a PC code or a
+// Unicode one) or has a scan code, it gives no more keys than bytes went in, a timeout() ends
+// whatever was pending, and after a timeout a plain letter comes out as itself (the decoder
+// never stays stuck).
 #pragma once
 
 #include <cstddef>
@@ -24,7 +25,7 @@ inline std::string check_decoder_run(const std::uint8_t* data, std::size_t size)
         while (decoder.has_key()) {
             const Key key = decoder.take();
             ++keys_out;
-            if (key.ch == 0 && key.scan == 0) return "a key with neither a character nor a scan code";
+            if (key == Key{}) return "a key with neither a character nor a scan code";
         }
         if (keys_out > bytes_in) return "more keys than bytes";
         return {};

@@ -1,16 +1,16 @@
 // Decoding GEDCOM bytes to Unicode and mapping Unicode to code page 437. The tables below are
-// the whole of the knowledge: the ANSEL and cp1252 characters, and the near letters of
-// characters the PC cannot show.
+// the ANSEL and cp1252 characters; the near letters of characters the PC cannot show come
+// from common/text/near_letter.
 #include "tools/gedcom/gedcom_text.h"
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <utility>
 
 #include "common/platform/cp437.h"
 #include "common/text/text_format.h"
-#include "tools/gedcom/letter_table.h"
+#include "common/text/letter_table.h"
+#include "common/text/near_letter.h"
 
 namespace velmora {
 
@@ -44,24 +44,6 @@ constexpr char32_t kCp1252High[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
-// Near CP437 text of characters that are no accented form of one base letter: {char, text}
-constexpr std::pair<char32_t, const char*> kNearText[] = {
-    {0x0009, " "},   {0x00A0, " "},   {0x00A9, "(C)"}, {0x00AE, "(R)"}, {0x00B4, "'"},  {0x00B8, ","},
-    {0x00D0, "D"},  {0x00D7, "x"},   {0x00D8, "O"},   {0x00DE, "Th"}, {0x00F0, "d"},
-    {0x00F8, "o"},   {0x00FE, "th"},  {0x0110, "D"},   {0x0111, "d"},   {0x0126, "H"},  {0x0127, "h"},
-    {0x0131, "i"},   {0x0132, "IJ"},  {0x0133, "ij"},  {0x0138, "k"},   {0x013F, "L"},  {0x0140, "l"},
-    {0x0141, "L"},   {0x0142, "l"},   {0x0149, "n"},   {0x014A, "N"},   {0x014B, "n"},  {0x0152, "OE"},
-    {0x0153, "oe"},  {0x0166, "T"},   {0x0167, "t"},   {0x017F, "s"},   {0x0180, "b"},  {0x0181, "B"},
-    {0x0186, "O"},   {0x0189, "D"},   {0x018A, "D"},   {0x018E, "E"},   {0x018F, "E"},  {0x0190, "E"},
-    {0x0191, "\x9f"}, {0x0193, "G"},  {0x0197, "I"},   {0x019A, "l"},   {0x019F, "O"},  {0x01B5, "Z"},
-    {0x01B6, "z"},   {0x01E4, "G"},   {0x01E5, "g"},   {0x0237, "j"},   {0x0259, "e"},  {0x02B9, "'"},
-    {0x02BA, "\""},  {0x02BB, "'"},   {0x02BC, "'"},   {0x02C6, "^"},   {0x02DC, "~"},  {0x1E9E, "\xe1"},
-    {0x2010, "-"},   {0x2011, "-"},   {0x2012, "-"},   {0x2013, "-"},   {0x2014, "-"},  {0x2015, "-"},
-    {0x2018, "'"},   {0x2019, "'"},   {0x201A, ","},   {0x201B, "'"},   {0x201C, "\""}, {0x201D, "\""},
-    {0x201E, "\""},  {0x2026, "..."}, {0x2032, "'"},   {0x2033, "\""},  {0x2039, "<"},  {0x203A, ">"},
-    {0x20AC, "E"},   {0x2113, "l"},   {0x2122, "TM"},  {0xFEFF, ""},
-};
-
 bool is_combining_mark(char32_t cp) {
     return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0xFE20 && cp <= 0xFE2F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
            (cp >= 0x1DC0 && cp <= 0x1DFF);
@@ -69,9 +51,7 @@ bool is_combining_mark(char32_t cp) {
 
 struct Tables {
     std::array<int, 0x10000> cp437_of{};  // BMP character -> CP437 code, -1 none
-    std::unordered_map<char32_t, const AccentedLetter*> by_letter;
     std::map<std::pair<char32_t, char32_t>, char32_t> composed;  // {base, mark} -> letter
-    std::unordered_map<char32_t, std::string> near_text;
 
     Tables() {
         cp437_of.fill(-1);
@@ -79,11 +59,8 @@ struct Tables {
         for (int b = 32; b < 127; ++b) cp437_of[static_cast<std::size_t>(b)] = b;
         cp437_of[kNulChar] = 0;
         cp437_of[kByte255Char] = 255;
-        for (int i = 0; i < kAccentedLetterCount; ++i) {
-            by_letter.emplace(kAccentedLetters[i].letter, &kAccentedLetters[i]);
+        for (int i = 0; i < kAccentedLetterCount; ++i)
             composed.emplace(std::pair{kAccentedLetters[i].base, kAccentedLetters[i].mark}, kAccentedLetters[i].letter);
-        }
-        for (const auto& [cp, text] : kNearText) near_text.emplace(cp, text);
     }
     int exact(char32_t cp) const { return cp < 0x10000 ? cp437_of[cp] : -1; }
 };
@@ -91,21 +68,6 @@ struct Tables {
 const Tables& tables() {
     static const Tables t;
     return t;
-}
-
-// The near text of a character, or empty when nothing is near: marks are dropped one at a
-// time until a letter the PC has, or one of the near-text table, is reached.
-std::string near_letter(char32_t cp) {
-    const Tables& t = tables();
-    char32_t c = cp;
-    for (int depth = 0; depth < 8; ++depth) {
-        if (c != cp && t.exact(c) >= 0) return std::string(1, static_cast<char>(t.exact(c)));
-        if (const auto found = t.near_text.find(c); found != t.near_text.end()) return found->second;
-        const auto accented = t.by_letter.find(c);
-        if (accented == t.by_letter.end()) return {};
-        c = accented->second->base;
-    }
-    return {};
 }
 
 char32_t read_utf8(std::string_view s, std::size_t& i, bool& bad) {
@@ -323,7 +285,7 @@ std::string to_cp437(std::u32string_view text, CharacterLosses& losses) {
             if (dropped_mark) ++losses.near[cp];
             continue;
         }
-        if (std::string near = near_letter(cp); !near.empty() || cp == 0xFEFF) {
+        if (std::string near = near_cp437_text(cp); !near.empty() || cp == 0xFEFF) {
             out += near;
             if (cp != 0xFEFF) ++losses.near[cp];
             continue;

@@ -1,5 +1,6 @@
-// Sorting the alphabetical work files: reading the lines, the stable sort with its byte
-// order, the choice between ALPHA1.DTA and the split files, and the safe write of ALPHA2.DTA.
+// Sorting the alphabetical work files: reading their records, the stable sort in the order of
+// the fold table, the choice between ALPHA1.DTA and the split files (merged into one list),
+// and the safe write of ALPHA2.DTA.
 #include "tools/sort/alpha_sort.h"
 
 #include <fcntl.h>
@@ -19,25 +20,10 @@
 #include "common/platform/dos_files.h"
 #include "common/platform/mapped_files.h"
 #include "common/platform/whole_file.h"
+#include "common/text/letter_fold.h"
 
 namespace velmora {
 namespace {
-
-// Each byte's weight in the order: a-z weigh as A-Z, all others their own value.
-constexpr std::array<unsigned char, 256> kWeights = [] {
-    std::array<unsigned char, 256> w{};
-    for (int c = 0; c < 256; ++c) w[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    return w;
-}();
-
-// Eight bytes weighed at once: in each byte a-z loses the bit 0x20, found by adding to the low
-// seven bits what carries into the top bit from 'a' on and from past 'z' on.
-std::uint64_t weighed(std::uint64_t word) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
-    const std::uint64_t low = word & ~kTops;
-    const std::uint64_t from_a = low + (0x80 - 'a') * kOnes, past_z = low + (0x80 - 'z' - 1) * kOnes;
-    return word ^ ((from_a & ~past_z & ~word & kTops) >> 2);
-}
 
 // A source file's bytes, mapped rather than copied (a file of 32767 lines is 1.9 MB); a page
 // that another program cuts off meanwhile reads as blanks. Read whole where it cannot be
@@ -164,83 +150,85 @@ std::string write_replacing(const std::string& target, const std::function<void(
 
 bool alpha_line_before(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
-    std::size_t i = 0;
-    // Eight bytes at a time: equal bytes are equal in the order too; otherwise both words
-    // are weighed, and read with their first byte highest they compare as the lines do.
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t wa, wb;
-        std::memcpy(&wa, a.data() + i, 8);
-        std::memcpy(&wb, b.data() + i, 8);
-        if (wa == wb) continue;
-        wa = __builtin_bswap64(weighed(wa));
-        wb = __builtin_bswap64(weighed(wb));
-        if (wa != wb) return wa < wb;
-    }
-    for (; i < n; ++i) {
-        const unsigned char ca = kWeights[static_cast<unsigned char>(a[i])];
-        const unsigned char cb = kWeights[static_cast<unsigned char>(b[i])];
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char ca = kLetterFold[static_cast<unsigned char>(a[i])];
+        const unsigned char cb = kLetterFold[static_cast<unsigned char>(b[i])];
         if (ca != cb) return ca < cb;
     }
     return a.size() < b.size();
 }
 
-std::vector<std::string_view> text_lines(std::string_view bytes) {
+std::vector<std::string_view> work_file_lines(std::string_view bytes, std::string& error) {
+    constexpr auto kRecord = static_cast<std::size_t>(kWorkRecordLength);
+    // A copy through DOS may end the file with one Ctrl-Z; any other byte 26 is data.
+    if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
+    if (bytes.size() % kRecord != 0) {
+        error = "is cut short: " + std::to_string(bytes.size()) + " bytes are not whole records of " +
+                std::to_string(kRecord) + " bytes";
+        return {};
+    }
     std::vector<std::string_view> lines;
-    lines.reserve(bytes.size() / 59 + 1);  // work records are 59 bytes
-    const std::size_t end = std::min(bytes.find('\x1A'), bytes.size());
-    std::size_t start = 0;
-    while (start < end) {
-        std::size_t stop = start;
-        while (stop < end && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
-        lines.push_back(bytes.substr(start, stop - start));
-        if (stop < end && bytes[stop] == '\r' && stop + 1 < end && bytes[stop + 1] == '\n') ++stop;
-        start = stop + 1;
+    lines.reserve(bytes.size() / kRecord);
+    for (std::size_t at = 0; at < bytes.size(); at += kRecord) {
+        const std::string_view record = bytes.substr(at, kRecord);
+        if (!record.ends_with("\r\n")) {
+            error = "is damaged: record " + std::to_string(at / kRecord + 1) + " does not end in CR LF";
+            return {};
+        }
+        lines.push_back(record.substr(0, kRecord - 2));
     }
     return lines;
 }
 
 namespace {
 
-// A line's place in the sort: its first 16 bytes weighed, first byte highest (zeros after a
+// A line's place in the sort: its first 16 bytes folded, first byte highest (zeros after a
 // shorter line, which is how a line that is the start of another comes first), and its
-// number in the file, which keeps equal lines in file order.
+// number in the list, which keeps equal lines in their order.
 struct SortEntry {
     std::uint64_t head = 0, next = 0;
     std::uint32_t line = 0;
 };
 
-std::uint64_t weighed_key(std::string_view bytes) {
+std::uint64_t key_word(std::string_view folded_bytes) {
     char word[8] = {};
     // An empty view may carry no data pointer at all.
-    if (!bytes.empty()) std::memcpy(word, bytes.data(), std::min<std::size_t>(bytes.size(), 8));
+    if (!folded_bytes.empty()) std::memcpy(word, folded_bytes.data(), std::min<std::size_t>(folded_bytes.size(), 8));
     std::uint64_t w;
     std::memcpy(&w, word, 8);
-    return __builtin_bswap64(weighed(w));
+    return __builtin_bswap64(w);
 }
 
-std::vector<SortEntry> sorted_entries(const std::vector<std::string_view>& lines) {
+// The lines in the order of the fold table, each folded once; equal lines keep their order.
+std::vector<std::uint32_t> sorted_order(const std::vector<std::string_view>& lines) {
+    std::vector<std::size_t> starts(lines.size() + 1, 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) starts[i + 1] = starts[i] + lines[i].size();
+    std::string folded_lines(starts.back(), ' ');
     std::vector<SortEntry> entries(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        entries[i] = {weighed_key(line), weighed_key(line.size() > 8 ? line.substr(8) : std::string_view()),
-                      static_cast<std::uint32_t>(i)};
+        fold_into(lines[i], folded_lines.data() + starts[i]);
+        const std::string_view f(folded_lines.data() + starts[i], lines[i].size());
+        entries[i] = {key_word(f), key_word(f.size() > 8 ? f.substr(8) : std::string_view()), static_cast<std::uint32_t>(i)};
     }
+    const auto folded_line = [&](std::uint32_t i) {
+        return std::string_view(folded_lines.data() + starts[i], lines[i].size());
+    };
     std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
         if (a.head != b.head) return a.head < b.head;
         if (a.next != b.next) return a.next < b.next;
-        const std::string_view la = lines[a.line], lb = lines[b.line];
-        if (alpha_line_before(la, lb)) return true;
-        if (alpha_line_before(lb, la)) return false;
-        return a.line < b.line;
+        const int order = folded_line(a.line).compare(folded_line(b.line));
+        return order != 0 ? order < 0 : a.line < b.line;
     });
-    return entries;
+    std::vector<std::uint32_t> order(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].line;
+    return order;
 }
 
 }  // namespace
 
 std::string sorted_text(const std::vector<std::string_view>& lines) {
     std::string text;
-    for (const SortEntry& e : sorted_entries(lines)) text.append(lines[e.line]).append("\r\n");
+    for (const std::uint32_t i : sorted_order(lines)) text.append(lines[i]).append("\r\n");
     return text;
 }
 
@@ -248,8 +236,6 @@ AlphaSortResult sort_alpha_files(const std::string& data_dir) {
     AlphaSortResult result;
     result.sources = source_files(data_dir, result.error);
     if (!result.error.empty()) return result;
-    // Each source is sorted on its own and the results joined, as the split files were meant
-    // to be; their initials do not overlap, so this is the order of one sort of them all.
     std::vector<std::unique_ptr<SourceBytes>> contents;
     for (const std::string& source : result.sources) {
         contents.push_back(std::make_unique<SourceBytes>());
@@ -258,18 +244,25 @@ AlphaSortResult sort_alpha_files(const std::string& data_dir) {
             return result;
         }
     }
-    std::vector<std::vector<std::string_view>> lines;
-    for (const auto& bytes : contents) {
-        lines.push_back(text_lines(bytes->view()));
-        result.lines += static_cast<long>(lines.back().size());
+    // The split files are merged into one list: lines of one file and lines of the next
+    // compare as any two lines do (É goes to ALPHA7.DTA but sorts with E).
+    std::vector<std::string_view> lines;
+    for (std::size_t k = 0; k < contents.size(); ++k) {
+        std::string why;
+        const std::vector<std::string_view> file_lines = work_file_lines(contents[k]->view(), why);
+        if (!why.empty()) {
+            result.error = result.sources[k] + " " + why + "; prepare it again with N, option 2, in velmorap";
+            return result;
+        }
+        lines.insert(lines.end(), file_lines.begin(), file_lines.end());
     }
+    result.lines = static_cast<long>(lines.size());
     result.target = work_file(data_dir, "ALPHA2.DTA");
     result.error = write_replacing(result.target, [&](BlockWriter& out) {
-        for (const auto& source_lines : lines)
-            for (const SortEntry& e : sorted_entries(source_lines)) {
-                out.put(source_lines[e.line]);
-                out.put("\r\n");
-            }
+        for (const std::uint32_t i : sorted_order(lines)) {
+            out.put(lines[i]);
+            out.put("\r\n");
+        }
     });
     return result;
 }

@@ -1,7 +1,7 @@
 // The sort of the alphabetical name list: the lines of ALPHA1.DTA, or of the split files
-// ALPHA3.DTA to ALPHA7.DTA joined in that order, sorted into ALPHA2.DTA. Lines compare byte
-// by byte with a-z taken as A-Z and every other byte by its value; equal lines keep their
-// order in the file.
+// ALPHA3.DTA to ALPHA7.DTA merged, sorted into ALPHA2.DTA. Lines compare byte by byte through
+// the fold table (a-z as A-Z, accented letters as their plain capitals, every other byte by
+// its value); equal lines keep their order.
 #pragma once
 
 #include <string>
@@ -13,8 +13,12 @@ namespace velmora {
 // True when line a sorts before line b.
 bool alpha_line_before(std::string_view a, std::string_view b);
 
-// The lines of a text file's bytes (CR LF, LF or CR end a line; ^Z ends the file).
-std::vector<std::string_view> text_lines(std::string_view bytes);
+// The length of a work record: 57 characters and CR LF.
+constexpr int kWorkRecordLength = 59;
+// The 57-character lines of a work file's bytes (one Ctrl-Z at the very end is dropped), or
+// nothing with error set (a text to follow the file name) when the bytes are not whole
+// records ending in CR LF, as after a write that stopped on a full disk.
+std::vector<std::string_view> work_file_lines(std::string_view bytes, std::string& error);
 // The lines sorted (equal lines in their order), each ended by CR LF.
 std::string sorted_text(const std::vector<std::string_view>& lines);
 

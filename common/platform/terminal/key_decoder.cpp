@@ -1,7 +1,8 @@
-// The terminal key decoder. Plain bytes and UTF-8 become CP437 characters; ESC starts either
-// an Alt key (ESC letter), a function-key fallback (ESC digit) or a CSI/SS3 sequence. A
-// finished sequence is first rewritten to its canonical form through a table of variants
-// (SS3, linux console, rxvt), then parsed as CSI parameters and a final byte and looked up.
+// The terminal key decoder. Plain bytes and UTF-8 become CP437 characters, or Unicode keys for
+// what the PC set lacks; ESC starts either an Alt key (ESC letter), a function-key fallback
+// (ESC digit) or a CSI/SS3 sequence. A finished sequence is first rewritten to its canonical
+// form through a table of variants (SS3, linux console, rxvt), then parsed as CSI parameters
+// and a final byte and looked up.
 #include "common/platform/terminal/key_decoder.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/platform/cp437.h"
 
 namespace velmora {
 namespace {
@@ -114,9 +114,9 @@ std::optional<Key> character_key(int code, Modifiers mods) {
         default: break;
     }
     if (code >= 32 && code < 127) return char_key(static_cast<char>(code));
-    const int cp437 = unicode_to_cp437(static_cast<char32_t>(code));
-    if (cp437 >= 128) return Key{static_cast<std::uint8_t>(cp437), 0};
-    return std::nullopt;
+    const Key key = code > 0 ? typed_character_key(static_cast<char32_t>(code)) : Key{};
+    if (key == Key{}) return std::nullopt;
+    return key;
 }
 
 // Numbers of a CSI parameter string; ':' sub-parameters are skipped, empty ones are 0.
@@ -230,11 +230,12 @@ void KeyDecoder::feed_utf8(unsigned char byte) {
     const unsigned char lead = static_cast<unsigned char>(buffer_[0]);
     char32_t cp = lead & (utf8_length_ == 2 ? 0x1F : utf8_length_ == 3 ? 0x0F : 0x07);
     for (std::size_t i = 1; i < buffer_.size(); ++i) cp = (cp << 6) | (static_cast<unsigned char>(buffer_[i]) & 0x3F);
+    static constexpr char32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};  // below: an overlong form
+    const bool overlong = cp < kShortest[utf8_length_];
     buffer_.clear();
     utf8_length_ = 0;
-    // Codes below 32 would act as control keys (the glyph of 8 is Backspace's code).
-    const int cp437 = unicode_to_cp437(cp);
-    if (cp437 >= 32) emit(Key{static_cast<std::uint8_t>(cp437), 0});
+    if (overlong) return;
+    if (const Key key = typed_character_key(cp); key != Key{}) emit(key);
 }
 
 void KeyDecoder::feed_escape(unsigned char byte) {

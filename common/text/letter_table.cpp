@@ -1,7 +1,7 @@
 // Latin letters with one accent: the letter, its base (itself perhaps accented) and the
 // combining mark. Used to compose a base letter and a following mark, and to find the
 // nearest letter of the PC character set by dropping marks one at a time.
-#include "tools/gedcom/letter_table.h"
+#include "common/text/letter_table.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
-// Tables of letters for the character conversions of the GEDCOM bridge: Latin letters with
-// one accent (to compose and to find a near letter), and letters of no single base.
+// Latin letters with one accent, for the character conversions of the GEDCOM bridge and of
+// the field editor: to compose a letter and a mark, and to find a near letter.
 #pragma once
 
 namespace velmora {

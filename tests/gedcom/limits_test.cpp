@@ -29,21 +29,22 @@ TEST(GedcomLimits, SlotsAndFieldsBeyondTheRecordsAreReported) {
     const ImportResult r = import_text(text + "0 TRLR\n");
 
     const PersonRecord& p = r.data.persons[0];
-    EXPECT_EQ(p.name(), "Bartholomew Augustine Maximilian Feather");
-    EXPECT_EQ(p.date(kBirth), "BETWEEN 1 JAN 1");
+    // 50 characters: the middle names become initials, the last first, until the name fits.
+    EXPECT_EQ(p.name(), "Bartholomew A M Featherstonehaugh       ");
+    EXPECT_EQ(p.date(kBirth), "1 JAN 1800-1801");
     EXPECT_EQ(r.data.locations[0].place_name(), "A place name well beyond forty character");
     EXPECT_EQ(p.occupation(), "Farmer                   ");
     EXPECT_EQ(p.marriage(8).text(), encode_record_code(8).text());
     EXPECT_EQ(p.message_line(7).text(), encode_record_code(7).text());
-    EXPECT_EQ(r.data.messages.size(), 8u);  // the eighth line is made, but no slot holds it
+    EXPECT_EQ(r.data.messages.size(), 7u);  // no line is made that no slot holds
     EXPECT_EQ(r.data.marriages[0].child(24).text(), encode_record_code(24 + 1).text());
     // The ninth family still names its husband; only his slots are full.
     EXPECT_EQ(r.data.marriages[8].husband().text(), encode_record_code(1).text());
 
-    reported(r, "names longer than 40 characters, shortened: 1 (@P@)");
+    reported(r, "names longer than 40 characters, shortened (the surname kept): 1 (@P@)");
     reported(r, "marriages beyond 8 of one person: 1 (@P@)");
-    reported(r, "message lines beyond 7 of one person: 1 (@P@)");
-    reported(r, "dates longer than 15 characters, shortened: 1 (@P@)");
+    reported(r, "notes longer than the free message lines, cut (marked \"...\"): 1 (@P@)");
+    reported(r, "dates longer than 15 characters, shortened by whole words: 1 (@P@)");
     reported(r, "place names longer than 40 characters, shortened: 1 (@P@)");
     reported(r, "events the records have no room for: 1 (@P@ BIRT)");
     reported(r, "second and later OCCU lines, not held: 1 (@P@)");

@@ -93,8 +93,8 @@ FittedPlace fit_foreign_place(std::string_view value) {
     }
     FittedPlace f;
     std::size_t width = width_of(parts);
+    const std::size_t given = parts.size();
     if (!fits(width)) {
-        f.parts_dropped = true;
         const auto digits_only = [](const std::string& p) { return std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; }); };
         parts.erase(std::remove_if(parts.begin(), parts.end(), digits_only), parts.end());
         width = width_of(parts);
@@ -106,6 +106,7 @@ FittedPlace fit_foreign_place(std::string_view value) {
         // The town and the country still too long together: the town.
         if (parts.size() == 2 && !fits(width)) parts.pop_back();
     }
+    f.parts_dropped = parts.size() < given;
     f.text = joined(parts);
     if (!fits(f.text.size())) {
         f.cut = true;

@@ -286,7 +286,7 @@ private:
 
     void read_person_events(const GedcomNode& r, PersonRecord& p) {
         std::array<bool, 6> taken{};
-        EventData other_dated, other_placed;
+        EventData own_other, other_dated, other_placed;
         for (const GedcomNode& c : r.children) {
             const auto fixed = std::find_if(std::begin(kPersonEvents), std::end(kPersonEvents), [&](const auto& e) { return e.first == c.tag; });
             const bool other = one_of(kOtherPersonEvents, c.tag);
@@ -294,7 +294,9 @@ private:
             report_event_details(c);
             const EventData e = read_event(c);
             if (e.empty()) continue;
-            if (fixed != std::end(kPersonEvents) && !taken[static_cast<std::size_t>(fixed->second)]) {
+            if (is_own_other_event(c) && !own_other.node) {
+                own_other = e;
+            } else if (fixed != std::end(kPersonEvents) && !taken[static_cast<std::size_t>(fixed->second)]) {
                 taken[static_cast<std::size_t>(fixed->second)] = true;
                 set_event(p, fixed->second, e, r);
             } else if (other && !e.date.empty() && !other_dated.node) {
@@ -305,8 +307,11 @@ private:
                 result_.losses.add("events the records have no room for", where(r) + " " + c.tag);
             }
         }
-        // The third labelled date: the first other dated event, or an undated one with a place.
-        if (other_dated.node) {
+        // The third labelled date: the export's own event for it, else the first other dated
+        // event, or an undated one with a place.
+        if (own_other.node) {
+            set_event(p, kOther, own_other, r);
+        } else if (other_dated.node) {
             set_event(p, kOther, other_dated, r);
             if (other_placed.node && !foreign_) result_.losses.add("events the records have no room for", where(r) + " " + other_placed.node->tag);
         } else if (other_placed.node) {

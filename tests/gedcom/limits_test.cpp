@@ -1,8 +1,12 @@
 // What the records cannot hold is kept up to their limits and named in the report: nine
 // marriages, twenty-five children, eight note lines, long names, places and dates, second
-// events of a kind, and more than 32767 persons.
+// events of a kind, more than 32767 persons, and single lines of many megabytes, taken in
+// time that grows with the file and not faster.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "common/text/text_format.h"
 #include "tests/gedcom/gedcom_test_support.h"
 
 namespace velmora::test {
@@ -61,6 +65,34 @@ TEST(GedcomLimits, PersonsBeyondTheLastRecordNumberAreReported) {
     reported(r, "persons beyond 32767: 1 (@I32768@)");
     EXPECT_TRUE(r.data.marriages[0].husband().blank());
     EXPECT_EQ(r.data.marriages[0].wife(), encode_record_code(32767));
+}
+
+// One NOTE and one OCCU line of n megabytes; the time of the import, in seconds.
+double seconds_to_import_long_lines(std::size_t megabytes, ImportResult& r) {
+    const std::size_t bytes = megabytes << 20;
+    std::string words;
+    words.reserve(bytes + 16);
+    while (words.size() < bytes) words += "ferry inn bank ";
+    const std::string text = "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 NOTE " + words + "\n1 OCCU " + std::string(bytes, 'x') + "\n0 TRLR\n";
+    const auto start = std::chrono::steady_clock::now();
+    r = import_text(text);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(GedcomLimits, LongLinesImportInTimeLinearInTheirLength) {
+    ImportResult small, large;
+    const double t1 = seconds_to_import_long_lines(1, small);
+    const double t10 = seconds_to_import_long_lines(10, large);
+    // Ten times the bytes: about ten times the time (a wrap that copies the rest of the line
+    // for each piece takes a hundred times); a floor keeps a very quick small run from
+    // making the ratio meaningless.
+    EXPECT_LT(t10, 30 * std::max(t1, 0.02)) << t1 << " s, " << t10 << " s";
+    for (const ImportResult* r : {&small, &large}) {
+        ASSERT_EQ(r->data.messages.size(), 7u);
+        EXPECT_TRUE(r->data.messages[6].text().starts_with("ferry inn bank")) << r->data.messages[6].text();
+        EXPECT_EQ(rtrim(r->data.messages[6].text()).substr(rtrim(r->data.messages[6].text()).size() - 4), " ...");
+        EXPECT_EQ(r->data.persons[0].occupation(), std::string(25, 'x'));
+    }
 }
 
 }  // namespace

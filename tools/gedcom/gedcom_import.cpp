@@ -351,7 +351,7 @@ private:
         if (const GedcomNode* code = r.child("_CODE")) p.set_field(PersonRecord::kCodeNumber, fit(code->value, 5, "code numbers", r));
         if (const GedcomNode* raw = r.child("_NAME")) p.set_field(PersonRecord::kName, fit(raw->value, 40, "names", r));
         else if (const GedcomNode* name = r.child("NAME")) p.set_field(PersonRecord::kName, fit_name_field(*name, r));
-        if (r.child("_UNUSED") == nullptr && is_blank(p.name())) name_the_unnamed(r, p);
+        const bool vacant = r.child("_UNUSED") == nullptr && is_blank(p.name()) && !name_the_unnamed(r, p);
         p.bytes[static_cast<std::size_t>(PersonRecord::kSex.offset)] = sex_of(r);
         read_person_events(r, p);
         if (const GedcomNode* occu = r.child("OCCU")) p.set_field(PersonRecord::kOccupation, fit(occu->value, 25, "occupations", r));
@@ -363,7 +363,9 @@ private:
             p.set_field({203, 27}, b);
         }
         map_person_links(r, p);
-        map_person_notes(r, p);
+        // An unused slot of another program's file holds no lines (the lines of the export's
+        // own marks that such a program turned into events included).
+        if (!(vacant && foreign_)) map_person_notes(r, p);
         report_unread(r, false);
         report_repeats(r, {"NAME", "SEX", "OCCU", "REFN", "FAMC"});
         result_.data.persons.push_back(p);
@@ -371,17 +373,18 @@ private:
 
     // A person without a name but with an event, a family or a note is stored as "(unknown)";
     // one with nothing at all (an unused slot of another program) stays an unused slot.
-    void name_the_unnamed(const GedcomNode& r, PersonRecord& p) {
+    bool name_the_unnamed(const GedcomNode& r, PersonRecord& p) {
         const bool something = (!r.xref.empty() && family_members_.count(r.xref)) ||
                                std::any_of(r.children.begin(), r.children.end(), [&](const GedcomNode& c) {
                                    return c.tag == "FAMS" || c.tag == "FAMC" || c.tag == "NOTE" || ((is_event_word(c.tag) || is_fixed_event(c.tag)) && !read_event(c).empty());
                                });
         if (!foreign_ || !something) {
             result_.losses.add("persons without a name (their slots read as unused)", where(r));
-            return;
+            return false;
         }
         p.set_field(PersonRecord::kName, std::string(kUnknownName));
         result_.losses.add("persons without a name, stored as \"(unknown)\"", where(r));
+        return true;
     }
 
     void report_repeats(const GedcomNode& r, std::initializer_list<std::string_view> tags) {

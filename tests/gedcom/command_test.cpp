@@ -72,6 +72,15 @@ TEST(GedcomCommand, ExistingDataIsReplacedOnlyWithForce) {
     EXPECT_FALSE(exists(dir.file("FOPTIONS.DT4")));  // an import writes no options file
 }
 
+TEST(GedcomCommand, ImportMakesTheDirectoryWithItsMissingParents) {
+    ScratchDir dir;
+    const std::string ged = dir.file("family.ged");
+    write_file(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n");
+    const CommandRun run = gedcom({"import", ged, dir.file("a/b/data")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(dir.file("a/b/data/ALPHFILE.DT4")), "LEE  ANN L");
+}
+
 TEST(GedcomCommand, ADataFileThatIsALinkIsWrittenThroughIt) {
     ScratchDir dir;
     const std::string ged = dir.file("family.ged");

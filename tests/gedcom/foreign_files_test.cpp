@@ -22,13 +22,6 @@ std::vector<std::string> message_texts(const ImportResult& r) {
     return out;
 }
 
-bool reported(const ImportResult& r, const std::string& line) {
-    for (const std::string& l : r.losses.lines())
-        if (l == line) return true;
-    ADD_FAILURE() << "not reported: " << line;
-    return false;
-}
-
 TEST(ForeignDate, CalendarEscapeGoesAndLongDatesKeepWholeWords) {
     const struct {
         const char* value;

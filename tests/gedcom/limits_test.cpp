@@ -12,13 +12,6 @@
 namespace velmora::test {
 namespace {
 
-bool reported(const ImportResult& r, const std::string& line) {
-    for (const std::string& l : r.losses.lines())
-        if (l == line) return true;
-    ADD_FAILURE() << "not reported: " << line;
-    return false;
-}
-
 TEST(GedcomLimits, SlotsAndFieldsBeyondTheRecordsAreReported) {
     std::string text = "0 HEAD\n0 @P@ INDI\n1 NAME Bartholomew Augustine Maximilian /Featherstonehaugh/\n1 SEX M\n";
     for (int f = 1; f <= 9; ++f) text += "1 FAMS @F" + std::to_string(f) + "@\n";

@@ -22,8 +22,9 @@ constexpr std::array<std::string_view, 16> kPrefixWords = {"VAN", "VANDER", "Van
                                                            "ST",  "ST.",    "St",  "St.",    "DE",  "De",
                                                            "MC",  "Mc",     "MAC", "Mac"};
 
-// A name as 40 columns plus one blank, so a two-letter word at the very end still reads
-// with a blank after it. Held in place: every name list scans every name.
+// A name as 40 columns plus two blanks, so that the first three characters of a word that
+// starts in column 39 or 40 can be read (a two-letter word there gets its blank, a one-letter
+// word two). Held in place: every name list scans every name.
 class Columns {
 public:
     explicit Columns(std::string_view text) {
@@ -41,7 +42,7 @@ public:
     }
 
 private:
-    std::array<char, kNameColumns + 1> text_;
+    std::array<char, kNameColumns + 2> text_;
 };
 
 struct SurnameScan {

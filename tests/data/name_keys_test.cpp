@@ -49,6 +49,15 @@ TEST(BuildNameKey, ShortSurnameAtColumn40IsPaddedWithBlanks) {
     EXPECT_EQ(build_name_key("Penelope Augusta Wilhelmina Carstair Lee"), "LEE  PENEL");
 }
 
+TEST(NameScan, OneLetterWordInColumn40IsReadWithinTheName) {
+    // The suffix test reads a word's first three characters: columns 40 to 42 here.
+    const std::string name = "Maximilian Alexander Fitzgerald-Worthy B";
+    ASSERT_EQ(name.size(), 40u);
+    EXPECT_EQ(build_name_key(name), "B    MAXIM");
+    EXPECT_EQ(fit_name(name, 25), "Maximilian Alexander B");
+    EXPECT_EQ(surname_first(name), "B, Maximilian Alexander Fitzgerald-Worthy");
+}
+
 TEST(FitName, KeepsSurnameWholeWithinWidth) {
     struct Case {
         const char* name;

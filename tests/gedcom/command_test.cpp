@@ -72,6 +72,15 @@ TEST(GedcomCommand, ExistingDataIsReplacedOnlyWithForce) {
     EXPECT_FALSE(exists(dir.file("FOPTIONS.DT4")));  // an import writes no options file
 }
 
+TEST(GedcomCommand, ImportMakesTheDirectoryWithItsMissingParents) {
+    ScratchDir dir;
+    const std::string ged = dir.file("family.ged");
+    write_file(ged, "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n0 TRLR\n");
+    const CommandRun run = gedcom({"import", ged, dir.file("a/b/data")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read_file(dir.file("a/b/data/ALPHFILE.DT4")), "LEE  ANN L");
+}
+
 TEST(GedcomCommand, ADataFileThatIsALinkIsWrittenThroughIt) {
     ScratchDir dir;
     const std::string ged = dir.file("family.ged");
@@ -129,7 +138,7 @@ TEST(GedcomCommand, AnotherProgramsFileImportedPrintsAsGroupSheetsAndExportsAgai
     const std::string data = dir.file("fairweather");
     const CommandRun imported = gedcom({"import", std::string(VELMORA_SOURCE_DIR) + "/tests/gedcom/fixtures/other_program.ged", data});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_NE(imported.out.find("  4 persons, 1 marriages, 4 message lines, 6 places\n"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find("  4 persons, 1 marriages, 6 message lines, 6 places\n"), std::string::npos) << imported.out;
     EXPECT_NE(imported.out.find("Not held by the records:\n  records of other kinds, not held (SOUR): 1 (@S1@)\n"), std::string::npos);
 
     write_default_options(data);
@@ -145,7 +154,7 @@ TEST(GedcomCommand, AnotherProgramsFileImportedPrintsAsGroupSheetsAndExportsAgai
     const CommandRun exported = gedcom({"export", data, ged});
     ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out, "Exported " + data + " to " + ged + " (GEDCOM 5.5.1, UTF-8):\n"
-                            "  4 persons, 1 marriages, 4 message lines, 6 places\n");
+                            "  4 persons, 1 marriages, 6 message lines, 6 places\n");
     EXPECT_NE(read_file(ged).find("1 NAME Th\xc3\xa9odore /Fairweather/\r\n"), std::string::npos);
     EXPECT_EQ(gedcom({"export", data, ged}).status, 1);  // an existing file is kept without --force
     const CommandRun back = gedcom({"import", ged, dir.file("again")});

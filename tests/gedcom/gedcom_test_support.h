@@ -1,5 +1,6 @@
-// Helpers of the GEDCOM tests: reading and importing a text in one step, the bytes of the
-// five files of a data set, and a family built with the fixture builder as a data set.
+// Helpers of the GEDCOM tests: reading and importing a text in one step, a line of its report,
+// the bytes of the five files of a data set, and a family built with the fixture builder as a
+// data set.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,6 +41,14 @@ inline DataSet data_set_of(const FamilyBuilder& family, bool with_alpha_index = 
     DataSet d;
     EXPECT_EQ(load_data_set(dir.path(), d), "");
     return d;
+}
+
+// True when the import's report holds the line; a failure naming it otherwise.
+inline bool reported(const ImportResult& r, const std::string& line) {
+    for (const std::string& l : r.losses.lines())
+        if (l == line) return true;
+    ADD_FAILURE() << "not reported: " << line;
+    return false;
 }
 
 inline std::string fixture(const std::string& name) {

@@ -1,6 +1,6 @@
 // How a file from another program lands in the records: names, the five events and the
-// "other" one, places shared as location records, notes wrapped into message lines (a
-// shared note once), links, code numbers and reference fields, and the report of what the
+// "other" one, further events as message lines before the notes, places shared as location
+// records, notes wrapped into message lines (a shared note once), links, code numbers and reference fields, and the report of what the
 // records do not hold.
 #include <gtest/gtest.h>
 
@@ -36,32 +36,36 @@ TEST(GedcomImport, AFileFromAnotherProgramFillsTheRecords) {
     EXPECT_EQ(theo.occupation(), "Cooper and ship's chandle");  // 26 characters cut to 25
     EXPECT_EQ(theo.ref_field(), pad_to("1851-TF", 15));
     EXPECT_EQ(theo.marriage(1).text(), code(1));
-    EXPECT_EQ(theo.message_line(1).text(), code(1));
-    EXPECT_TRUE(theo.message_line(2).blank());
+    EXPECT_EQ(theo.message_line(1).text(), code(1));  // the residence
+    EXPECT_EQ(theo.message_line(2).text(), code(2));  // the shared note
+    EXPECT_TRUE(theo.message_line(3).blank());
     EXPECT_EQ(theo.field({203, 27}), std::string(27, ' '));
 
     const PersonRecord& zoe = r.data.persons[1];
     EXPECT_EQ(zoe.name(), pad_to("Zo\x89 Marguerite Andrzejewska", 40));  // ń has no PC letter: n
     EXPECT_EQ(zoe.ref_field(), pad_to("I2", 15));                          // no REFN: the record id
-    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(zoe.message_line(slot).text(), code(slot + 1));
+    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(zoe.message_line(slot).text(), code(slot + 2));
 
     const PersonRecord& walter = r.data.persons[2];
     EXPECT_EQ(walter.name(), pad_to("Walter Fairweather Jr", 40));
     EXPECT_EQ(walter.date(kOther), pad_to("1902", 15));  // EMIG, the first other dated event
     EXPECT_EQ(walter.place(kOther).text(), code(6));
     EXPECT_EQ(walter.parents_marriage().text(), code(1));
-    EXPECT_EQ(walter.message_line(1).text(), code(1));  // the shared note, not a copy
+    EXPECT_EQ(walter.message_line(1).text(), code(6));  // the emigration
+    EXPECT_EQ(walter.message_line(2).text(), code(2));  // the shared note, not a copy
 
     ASSERT_EQ(r.data.locations.size(), 6u);
     const char* places[] = {"L\xa2" "dz, Poland", "St. Mary's, L\xa2" "dz, Poland", "Hull, Yorkshire, England",
                             "Western Cemetery, Hull", "Krak\xa2w, Poland", "Liverpool, England"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(r.data.locations[static_cast<std::size_t>(i)].place_name(), pad_to(places[i], 40));
 
-    ASSERT_EQ(r.data.messages.size(), 4u);
-    EXPECT_EQ(r.data.messages[0].text(), pad_to("The cooperage stood on Wincolmlee by the River Hull.", 78));
-    EXPECT_EQ(r.data.messages[1].text(), "She kept the shop's books for forty years and wrote every letter in Polish and");
-    EXPECT_EQ(r.data.messages[2].text(), pad_to("in English; the letters are with the family still.", 78));
-    EXPECT_EQ(r.data.messages[3].text(), pad_to("Her sister stayed in Krak\xa2w.", 78));
+    ASSERT_EQ(r.data.messages.size(), 6u);
+    EXPECT_EQ(r.data.messages[0].text(), pad_to("Residence Hull, Yorkshire, England", 78));
+    EXPECT_EQ(r.data.messages[1].text(), pad_to("The cooperage stood on Wincolmlee by the River Hull.", 78));
+    EXPECT_EQ(r.data.messages[2].text(), "She kept the shop's books for forty years and wrote every letter in Polish and");
+    EXPECT_EQ(r.data.messages[3].text(), pad_to("in English; the letters are with the family still.", 78));
+    EXPECT_EQ(r.data.messages[4].text(), pad_to("Her sister stayed in Krak\xa2w.", 78));
+    EXPECT_EQ(r.data.messages[5].text(), pad_to("Emigration 1902 Liverpool, England", 78));
 
     ASSERT_EQ(r.data.marriages.size(), 1u);
     const MarriageRecord& m = r.data.marriages[0];
@@ -86,7 +90,7 @@ TEST(GedcomImport, AFileFromAnotherProgramFillsTheRecords) {
                                     "person details not held (CHAN): 1 (@I1@)",
                                     "person details not held (OBJE): 1 (@I4@)",
                                     // Each time a place is read: \xc5\x81 and \xc5\xba three times each, \xc5\x84 once.
-                                    "characters replaced by the nearest letter of the PC set: 7 (\xc5\x81 (U+0141), \xc5\x84 (U+0144), \xc5\xba (U+017A), ...)",
+                                    "characters replaced by the nearest letter of the PC set: 7 (\xc5\x81 (U+0141) as L, \xc5\x84 (U+0144) as n, \xc5\xba (U+017A) as z, ...)",
                                 }));
 }
 

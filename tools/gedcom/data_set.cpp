@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -118,10 +119,14 @@ std::vector<std::string> existing_data_files(const std::string& dir) {
 
 std::string write_data_set(const std::string& dir, const DataSet& data) {
     struct stat st {};
-    bool made_dir = false;
+    // The directory and any missing parents are made; on a failure the ones made go again.
+    std::vector<std::filesystem::path> made;
     if (stat(dir.c_str(), &st) != 0) {
-        if (mkdir(dir.c_str(), 0755) != 0) return "cannot make the directory " + dir + ": " + std::strerror(errno);
-        made_dir = true;
+        for (std::filesystem::path p = std::filesystem::absolute(dir).lexically_normal(); !p.empty() && !std::filesystem::exists(p); p = p.parent_path())
+            made.push_back(p);
+        std::error_code error;
+        if (!std::filesystem::create_directories(dir, error) && error)
+            return "cannot make the directory " + dir + ": " + error.message();
     } else if (!S_ISDIR(st.st_mode)) {
         return dir + " is not a directory";
     }
@@ -169,7 +174,8 @@ std::string write_data_set(const std::string& dir, const DataSet& data) {
     for (PreparedFile& p : prepared) discard_file_whole(p);
     for (const std::string& b : backup)
         if (!b.empty()) std::remove(b.c_str());
-    if (!why.empty() && made_dir) rmdir(dir.c_str());
+    if (!why.empty())
+        for (const std::filesystem::path& p : made) rmdir(p.c_str());
     return why;
 }
 

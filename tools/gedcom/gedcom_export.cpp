@@ -141,6 +141,9 @@ private:
         w_.line(level + 1, "PLAC", text_to_gedcom(name));
         // By name an import finds the first place record of that name; any other needs its number.
         if (!exists || is_blank(name) || first_place_.at(name) != n) w_.line(level + 2, "_LOC", std::to_string(n));
+        if (!exists) return;
+        if (const std::string check = d_.locations[static_cast<std::size_t>(n) - 1].check_value(); !is_blank(check))
+            w_.line(level + 2, "NOTE", std::string(kCheckNotePrefix) + text_to_gedcom(check));
     }
 
     void person(const PersonRecord& p, int n) {

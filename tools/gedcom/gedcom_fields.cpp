@@ -27,12 +27,23 @@ std::string escape_at_signs(const std::string& utf8) {
     return out;
 }
 
-std::string describe(char32_t cp) {
-    std::string glyph;
-    append_utf8_char(glyph, cp);
+std::string code_of(char32_t cp) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-    return cp >= 0x20 && !(cp >= 0x300 && cp < 0x370) ? glyph + " (" + code + ")" : std::string(code);
+    return code;
+}
+
+bool printable_alone(char32_t cp) { return cp >= 0x20 && !(cp >= 0x300 && cp < 0x370); }
+
+// A character (or a letter with its marks) as the summary names it: itself where it shows,
+// with its code points.
+std::string describe(std::u32string_view chars) {
+    std::string glyphs, codes;
+    for (const char32_t cp : chars) {
+        if (printable_alone(cp) || !glyphs.empty()) append_utf8_char(glyphs, cp);
+        codes += (codes.empty() ? "" : " ") + code_of(cp);
+    }
+    return glyphs.empty() ? codes : glyphs + " (" + codes + ")";
 }
 
 }  // namespace
@@ -76,28 +87,31 @@ std::string text_from_gedcom(std::u32string_view value, CharacterLosses& losses)
 std::string text_to_gedcom(std::string_view field) { return escape_at_signs(cp437_to_export_utf8(rtrim(field))); }
 
 std::vector<std::string> wrap_note(const std::string& text) {
+    constexpr std::size_t kWidth = static_cast<std::size_t>(kMessageWidth);
     std::vector<std::string> lines;
+    const std::string_view all(text);
     std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string rest = rtrim(text.substr(start, end - start));
+    while (start <= all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        // Pieces are taken from the front of the line by position, never by copying the rest.
+        std::string_view rest = rtrim_view(all.substr(start, end - start));
         while (!rest.empty()) {
-            if (rest.size() <= static_cast<std::size_t>(kMessageWidth)) {
-                lines.push_back(rest);
+            if (rest.size() <= kWidth) {
+                lines.emplace_back(rest);
                 break;
             }
             // Break at the last blank that leaves a line of at most 78; a longer word is cut.
-            std::size_t cut = rest.rfind(' ', static_cast<std::size_t>(kMessageWidth));
-            if (cut == std::string::npos || cut == 0) cut = static_cast<std::size_t>(kMessageWidth);
+            std::size_t cut = rest.substr(0, kWidth + 1).rfind(' ');
+            if (cut == std::string_view::npos || cut == 0) cut = kWidth;
             lines.push_back(rtrim(rest.substr(0, cut)));
             std::size_t next = cut;
             while (next < rest.size() && rest[next] == ' ') ++next;
-            rest = rest.substr(next);
+            rest.remove_prefix(next);
         }
         start = end + 1;
     }
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const std::string& l) { return is_blank(l); }), lines.end());
+    std::erase_if(lines, [](const std::string& l) { return is_blank(l); });
     return lines;
 }
 
@@ -153,10 +167,12 @@ std::vector<std::string> LossReport::lines() const {
 }
 
 void report_character_losses(const CharacterLosses& losses, LossReport& report) {
-    for (const auto& [cp, count] : losses.near)
-        for (int k = 0; k < count; ++k) report.add("characters replaced by the nearest letter of the PC set", k == 0 ? describe(cp) : "");
+    for (const auto& [chars, r] : losses.near) {
+        const std::string became = r.became.empty() ? "left out" : "as " + cp437_to_export_utf8(r.became);
+        for (int k = 0; k < r.count; ++k) report.add("characters replaced by the nearest letter of the PC set", k == 0 ? describe(chars) + " " + became : "");
+    }
     for (const auto& [cp, count] : losses.unknown)
-        for (int k = 0; k < count; ++k) report.add("characters with no near letter, written as \"?\"", k == 0 ? describe(cp) : "");
+        for (int k = 0; k < count; ++k) report.add("characters with no near letter, written as \"?\"", k == 0 ? describe(std::u32string(1, cp)) : "");
 }
 
 }  // namespace velmora

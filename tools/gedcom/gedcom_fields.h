@@ -13,6 +13,10 @@ namespace velmora {
 
 constexpr int kMaxRecords = 32767;
 constexpr int kMessageWidth = 78;
+constexpr int kMessageSlots = 7;
+// A place's check value also rides in a note under each PLAC, for programs that keep notes
+// of places but not the place records of an export.
+constexpr std::string_view kCheckNotePrefix = "Velmora check value: ";
 
 // "Given /Surname/ Suffix" as the 40-column name text "Given Surname Suffix" (not padded).
 std::string name_from_gedcom(std::u32string_view value, CharacterLosses& losses);

@@ -13,6 +13,7 @@
 #include "common/data/name_keys.h"
 #include "common/data/record_codes.h"
 #include "common/text/text_format.h"
+#include "tools/gedcom/foreign_fields.h"
 
 namespace velmora {
 
@@ -24,14 +25,30 @@ constexpr std::pair<std::string_view, int> kPersonEvents[] = {
 constexpr std::string_view kOtherPersonEvents[] = {"ADOP", "BARM", "BASM", "BLES", "CHRA", "CONF", "FCOM", "ORDN", "NATU",
                                                    "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI", "EVEN", "CREM",
                                                    "RESI"};
+// The words of the events beyond the four dated ones, for their message lines.
+constexpr std::pair<std::string_view, std::string_view> kEventWords[] = {
+    {"ADOP", "Adoption"},     {"BARM", "Bar mitzvah"},    {"BASM", "Bas mitzvah"},   {"BLES", "Blessing"},
+    {"CHRA", "Christening"},  {"CONF", "Confirmation"},   {"FCOM", "First communion"}, {"ORDN", "Ordination"},
+    {"NATU", "Naturalization"}, {"EMIG", "Emigration"},   {"IMMI", "Immigration"},   {"CENS", "Census"},
+    {"PROB", "Probate"},      {"WILL", "Will"},           {"GRAD", "Graduation"},    {"RETI", "Retirement"},
+    {"EVEN", "Event"},        {"CREM", "Cremation"},      {"RESI", "Residence"},     {"TITL", "Title"},
+};
+// The TYPE an export gives the third labelled date: that event fills the date alone.
+constexpr std::u32string_view kOwnOtherType = U"Other";
+constexpr std::string_view kUnknownName = "(unknown)";
+constexpr std::string_view kCutMark = " ...";
 constexpr std::string_view kOtherFamilyEvents[] = {"ANUL", "CENS", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARL", "MARS",
                                                    "EVEN", "RESI"};
 // Tags of a person or family line that an import reads: everything else is reported.
-constexpr std::string_view kPersonTagsRead[] = {"NAME", "SEX", "OCCU", "REFN", "FAMC", "FAMS", "NOTE", "_UNUSED",
+constexpr std::string_view kPersonTagsRead[] = {"NAME", "SEX", "OCCU", "REFN", "FAMC", "FAMS", "NOTE", "TITL", "_UNUSED",
                                                 "_NAME", "_SEX", "_CODE", "_REFN", "_FAMC", "_FAMS_SLOTS",
                                                 "_NOTE_SLOTS", "_RESV", "_AKEY"};
 constexpr std::string_view kFamilyTagsRead[] = {"HUSB", "WIFE", "CHIL", "MARR", "_HUSB", "_WIFE", "_CHIL_SLOTS", "_RESV"};
 constexpr std::string_view kEventTagsRead[] = {"DATE", "PLAC", "TYPE"};
+
+bool is_fixed_event(std::string_view tag) {
+    return std::any_of(std::begin(kPersonEvents), std::end(kPersonEvents), [&](const auto& e) { return e.first == tag; });
+}
 
 template <std::size_t N>
 bool one_of(const std::string_view (&tags)[N], std::string_view tag) {
@@ -45,20 +62,30 @@ struct EventData {
     const GedcomNode* node = nullptr;
     std::u32string date, place;
     int place_number = -1;  // from _LOC; -1 none
+    std::vector<std::u32string> checks;  // check values from notes of the place
     bool empty() const { return date.empty() && place.empty() && place_number < 0; }
 };
 
-EventData read_event(const GedcomNode& n) {
-    EventData e;
-    e.node = &n;
-    if (const GedcomNode* d = n.child("DATE")) e.date = d->value;
-    if (const GedcomNode* p = n.child("PLAC")) {
-        e.place = p->value;
-        std::vector<int> numbers;
-        if (const GedcomNode* loc = p->child("_LOC"); loc && parse_slot_numbers(loc->value, numbers) && numbers.size() == 1)
-            e.place_number = numbers[0];
-    }
-    return e;
+bool is_event_word(std::string_view tag) {
+    return std::any_of(std::begin(kEventWords), std::end(kEventWords), [&](const auto& w) { return w.first == tag; });
+}
+
+// The export's own event for the third labelled date.
+bool is_own_other_event(const GedcomNode& n) {
+    const GedcomNode* type = n.tag == "EVEN" ? n.child("TYPE") : nullptr;
+    return type && type->value == kOwnOtherType;
+}
+
+// The whole words of a line that fit in width (a single longer word is cut).
+std::string words_within(const std::string& line, std::size_t width) {
+    if (line.size() <= width) return line;
+    const std::size_t cut = line.rfind(' ', width);
+    return rtrim(line.substr(0, cut == std::string::npos || cut == 0 ? width : cut));
+}
+
+// The last line of a cut note, ending with the mark that more was there.
+std::string with_cut_mark(const std::string& line) {
+    return words_within(line, kMessageWidth - kCutMark.size()) + std::string(kCutMark);
 }
 
 class Importer {
@@ -68,6 +95,7 @@ public:
     ImportResult run() {
         if (const GedcomNode* head = find_record("HEAD"); head && head->child("SOUR"))
             result_.made_by_velmora = upper(unicode_to_utf8(head->child("SOUR")->value)) == "VELMORA";
+        foreign_ = !result_.made_by_velmora;
         number_records();
         for (const GedcomNode* p : places_) add_place_record(*p);
         for (std::size_t i = 0; i < result_.data.locations.size(); ++i)
@@ -76,7 +104,7 @@ public:
         for (std::size_t i = 0; i < persons_.size(); ++i) map_person(*persons_[i], static_cast<int>(i) + 1);
         for (const GedcomNode* f : families_) map_family(*f);
         for (const auto& [id, note] : notes_)
-            if (!wrapped_notes_.count(id)) result_.losses.add("notes of no person, not held", "@" + id + "@");
+            if (!note_texts_.count(id) && !place_notes_.count(id)) result_.losses.add("notes of no person, not held", "@" + id + "@");
         if (!result_.made_by_velmora) add_missing_links();
         build_alpha_index();
         report_character_losses(losses_, result_.losses);
@@ -95,12 +123,18 @@ private:
     void number_records() {
         for (const GedcomNode& r : file_.records) {
             if (r.tag == "INDI") take(r, persons_, person_numbers_, "persons beyond 32767");
-            else if (r.tag == "FAM") take(r, families_, family_numbers_, "families beyond 32767");
+            else if (r.tag == "FAM") { take(r, families_, family_numbers_, "families beyond 32767"); note_members(r); }
             else if (r.tag == "_PLAC") take(r, places_, place_xrefs_, "places beyond 32767");
             else if (r.tag == "NOTE" && r.child("_MESS")) take(r, velmora_messages_, message_xrefs_, "message lines beyond 32767");
             else if (r.tag == "NOTE") { if (!r.xref.empty()) notes_.emplace(r.xref, &r); }
             else if (r.tag != "HEAD" && r.tag != "TRLR" && r.tag != "SUBM" && r.tag != "SUBN") result_.losses.add("records of other kinds, not held (" + r.tag + ")", where(r));
         }
+    }
+
+    // The persons a family names, who have a family even without FAMS or FAMC of their own.
+    void note_members(const GedcomNode& family) {
+        for (const GedcomNode& c : family.children)
+            if (c.pointer && (c.tag == "HUSB" || c.tag == "WIFE" || c.tag == "CHIL")) family_members_.insert(unicode_to_utf8(c.value));
     }
 
     void take(const GedcomNode& r, std::vector<const GedcomNode*>& list, std::unordered_map<std::string, int>& numbers,
@@ -167,10 +201,13 @@ private:
     RecordCode place_code(const EventData& e, const GedcomNode& owner) {
         if (e.place_number >= 0) return code_of(e.place_number);
         if (e.place.empty()) return kNoRecord;
-        const std::string name = fit(e.place, 40, "place names", owner);
+        const std::string name = foreign_ ? fit_place(e.place, owner) : fit(e.place, 40, "place names", owner);
         if (is_blank(name)) return kNoRecord;
         const std::string key = fit_width(name, 40);
-        if (const auto found = place_by_name_.find(key); found != place_by_name_.end()) return code_of(found->second);
+        if (const auto found = place_by_name_.find(key); found != place_by_name_.end()) {
+            take_check_value(found->second, e);
+            return code_of(found->second);
+        }
         auto& locations = result_.data.locations;
         if (static_cast<int>(locations.size()) >= kMaxRecords) {
             result_.losses.add("places beyond 32767", where(owner));
@@ -180,17 +217,76 @@ private:
         loc.set_field(LocationRecord::kPlaceName, name);
         locations.push_back(loc);
         place_by_name_.emplace(key, static_cast<int>(locations.size()));
+        take_check_value(static_cast<int>(locations.size()), e);
         return code_of(static_cast<int>(locations.size()));
     }
 
+    std::string fit_place(const std::u32string& value, const GedcomNode& owner) {
+        const FittedPlace f = fit_foreign_place(text_from_gedcom(value, losses_));
+        if (f.parts_dropped) result_.losses.add("places longer than 40 characters, parts left out (the first and the last kept)", where(owner));
+        if (f.cut) result_.losses.add("place names longer than 40 characters, shortened", where(owner));
+        return f.text;
+    }
+
+    // A check value from the notes of a place (the first one; places merged by another
+    // program may bring several).
+    void take_check_value(int location, const EventData& e) {
+        if (e.checks.empty()) return;
+        LocationRecord& loc = result_.data.locations[static_cast<std::size_t>(location) - 1];
+        const std::string check = fit_width(text_from_gedcom(e.checks.front(), losses_), 5);
+        bool differ = std::any_of(e.checks.begin(), e.checks.end(), [&](const std::u32string& c) { return c != e.checks.front(); });
+        if (is_blank(loc.check_value())) loc.set_field(LocationRecord::kCheckValue, check);
+        else differ = differ || loc.check_value() != check;
+        if (differ && differing_checks_.insert(location).second)
+            result_.losses.add("places of one name with different check values, the first kept", loc.place_name().substr(0, 20));
+    }
+
+    // An event as found: its date, its place text, the place record an export named, and
+    // check values in notes of the place.
+    EventData read_event(const GedcomNode& n) {
+        EventData e;
+        e.node = &n;
+        if (const GedcomNode* d = n.child("DATE")) e.date = d->value;
+        const GedcomNode* p = n.child("PLAC");
+        if (!p) return e;
+        e.place = p->value;
+        std::vector<int> numbers;
+        if (const GedcomNode* loc = p->child("_LOC"); loc && parse_slot_numbers(loc->value, numbers) && numbers.size() == 1)
+            e.place_number = numbers[0];
+        if (!foreign_) return e;
+        for (const GedcomNode& note : p->children) {
+            if (note.tag != "NOTE") continue;
+            const std::u32string* text = &note.value;
+            if (note.pointer) {
+                const auto record = notes_.find(unicode_to_utf8(note.value));
+                if (record == notes_.end()) continue;
+                place_notes_.insert(record->first);
+                text = &record->second->value;
+            }
+            const std::u32string prefix = utf8_to_unicode(kCheckNotePrefix);
+            if (text->starts_with(prefix)) e.checks.push_back(text->substr(prefix.size()));
+        }
+        return e;
+    }
+
+    // A date as the field holds it: from another program without its calendar escape and
+    // shortened by whole words.
+    std::string fit_date(const std::u32string& value, const GedcomNode& owner) {
+        if (!foreign_) return fit(value, 15, "dates", owner);
+        const FittedDate d = fit_foreign_date(text_from_gedcom(value, losses_));
+        if (d.other_calendar) result_.losses.add("dates of another calendar, kept as written without the calendar mark", where(owner));
+        if (d.shortened) result_.losses.add("dates longer than 15 characters, shortened by whole words", where(owner));
+        return d.text;
+    }
+
     void set_event(PersonRecord& p, int slot, const EventData& e, const GedcomNode& owner) {
-        p.set_field({PersonRecord::kEventDate[slot], 15}, fit(e.date, 15, "dates", owner));
+        p.set_field({PersonRecord::kEventDate[slot], 15}, fit_date(e.date, owner));
         p.set_code_at(PersonRecord::kEventPlace[slot], place_code(e, owner));
     }
 
     void read_person_events(const GedcomNode& r, PersonRecord& p) {
         std::array<bool, 6> taken{};
-        EventData other_dated, other_placed;
+        EventData own_other, other_dated, other_placed;
         for (const GedcomNode& c : r.children) {
             const auto fixed = std::find_if(std::begin(kPersonEvents), std::end(kPersonEvents), [&](const auto& e) { return e.first == c.tag; });
             const bool other = one_of(kOtherPersonEvents, c.tag);
@@ -198,21 +294,26 @@ private:
             report_event_details(c);
             const EventData e = read_event(c);
             if (e.empty()) continue;
-            if (fixed != std::end(kPersonEvents) && !taken[static_cast<std::size_t>(fixed->second)]) {
+            if (is_own_other_event(c) && !own_other.node) {
+                own_other = e;
+            } else if (fixed != std::end(kPersonEvents) && !taken[static_cast<std::size_t>(fixed->second)]) {
                 taken[static_cast<std::size_t>(fixed->second)] = true;
                 set_event(p, fixed->second, e, r);
             } else if (other && !e.date.empty() && !other_dated.node) {
                 other_dated = e;
             } else if (other && !other_placed.node) {
                 other_placed = e;
-            } else {
+            } else if (!(other && foreign_)) {
                 result_.losses.add("events the records have no room for", where(r) + " " + c.tag);
             }
         }
-        // The third labelled date: the first other dated event, or an undated one with a place.
-        if (other_dated.node) {
+        // The third labelled date: the export's own event for it, else the first other dated
+        // event, or an undated one with a place.
+        if (own_other.node) {
+            set_event(p, kOther, own_other, r);
+        } else if (other_dated.node) {
             set_event(p, kOther, other_dated, r);
-            if (other_placed.node) result_.losses.add("events the records have no room for", where(r) + " " + other_placed.node->tag);
+            if (other_placed.node && !foreign_) result_.losses.add("events the records have no room for", where(r) + " " + other_placed.node->tag);
         } else if (other_placed.node) {
             set_event(p, kOther, other_placed, r);
         }
@@ -250,8 +351,7 @@ private:
         if (const GedcomNode* code = r.child("_CODE")) p.set_field(PersonRecord::kCodeNumber, fit(code->value, 5, "code numbers", r));
         if (const GedcomNode* raw = r.child("_NAME")) p.set_field(PersonRecord::kName, fit(raw->value, 40, "names", r));
         else if (const GedcomNode* name = r.child("NAME")) p.set_field(PersonRecord::kName, fit_name_field(*name, r));
-        if (r.child("_NAME") == nullptr && r.child("NAME") == nullptr && r.child("_UNUSED") == nullptr)
-            result_.losses.add("persons without a name (their slots read as unused)", where(r));
+        const bool vacant = r.child("_UNUSED") == nullptr && is_blank(p.name()) && !name_the_unnamed(r, p);
         p.bytes[static_cast<std::size_t>(PersonRecord::kSex.offset)] = sex_of(r);
         read_person_events(r, p);
         if (const GedcomNode* occu = r.child("OCCU")) p.set_field(PersonRecord::kOccupation, fit(occu->value, 25, "occupations", r));
@@ -263,10 +363,28 @@ private:
             p.set_field({203, 27}, b);
         }
         map_person_links(r, p);
-        map_person_notes(r, p);
+        // An unused slot of another program's file holds no lines (the lines of the export's
+        // own marks that such a program turned into events included).
+        if (!(vacant && foreign_)) map_person_notes(r, p);
         report_unread(r, false);
         report_repeats(r, {"NAME", "SEX", "OCCU", "REFN", "FAMC"});
         result_.data.persons.push_back(p);
+    }
+
+    // A person without a name but with an event, a family or a note is stored as "(unknown)";
+    // one with nothing at all (an unused slot of another program) stays an unused slot.
+    bool name_the_unnamed(const GedcomNode& r, PersonRecord& p) {
+        const bool something = (!r.xref.empty() && family_members_.count(r.xref)) ||
+                               std::any_of(r.children.begin(), r.children.end(), [&](const GedcomNode& c) {
+                                   return c.tag == "FAMS" || c.tag == "FAMC" || c.tag == "NOTE" || ((is_event_word(c.tag) || is_fixed_event(c.tag)) && !read_event(c).empty());
+                               });
+        if (!foreign_ || !something) {
+            result_.losses.add("persons without a name (their slots read as unused)", where(r));
+            return false;
+        }
+        p.set_field(PersonRecord::kName, std::string(kUnknownName));
+        result_.losses.add("persons without a name, stored as \"(unknown)\"", where(r));
+        return true;
     }
 
     void report_repeats(const GedcomNode& r, std::initializer_list<std::string_view> tags) {
@@ -283,6 +401,11 @@ private:
             const GedcomNode* surn = name.child("SURN");
             if (givn) value = givn->value;
             if (surn) value += (value.empty() ? U"/" : U" /") + surn->value + U"/";
+        }
+        if (foreign_) {
+            const FittedName f = fit_foreign_name(to_cp437(value, losses_));
+            if (f.shortened) result_.losses.add("names longer than 40 characters, shortened (the surname kept)", where(owner));
+            return f.text;
         }
         std::string text = name_from_gedcom(value, losses_);
         if (text.size() > 40) {
@@ -327,65 +450,129 @@ private:
 
     void map_person_notes(const GedcomNode& r, PersonRecord& p) {
         std::vector<int> numbers;
-        if (slot_list(r, "_NOTE_SLOTS", 7, numbers)) {
+        if (slot_list(r, "_NOTE_SLOTS", kMessageSlots, numbers)) {
             for (std::size_t s = 0; s < numbers.size(); ++s) p.set_message_line(static_cast<int>(s) + 1, code_of(numbers[s]));
             return;
         }
-        int slot = 0;
+        std::vector<int> lines;
+        if (foreign_) add_event_lines(r, lines);
+        for (const GedcomNode& c : r.children)
+            if (c.tag == "NOTE") add_note_lines(c, r, lines);
+        for (std::size_t s = 0; s < lines.size(); ++s) p.set_message_line(static_cast<int>(s) + 1, code_of(lines[s]));
+    }
+
+    // Events and titles beyond the four dated events, one message line each, before the notes.
+    void add_event_lines(const GedcomNode& r, std::vector<int>& lines) {
         for (const GedcomNode& c : r.children) {
-            if (c.tag != "NOTE") continue;
-            for (const int line : note_lines(c)) {
-                if (slot == 7) { result_.losses.add("message lines beyond 7 of one person", where(r)); continue; }
-                p.set_message_line(++slot, code_of(line));
-            }
+            if (!is_event_word(c.tag) || is_own_other_event(c)) continue;
+            const std::string line = event_line(c);
+            if (line.empty()) continue;
+            if (lines.size() == kMessageSlots) { result_.losses.add("events and titles with no message line free", where(r) + " " + c.tag); continue; }
+            if (const int n = new_message_line(line, r)) lines.push_back(n);
         }
     }
 
-    // The message lines of a NOTE line: an export's own line, or a note wrapped into new lines
-    // (a shared note record once, however many persons point to it).
-    std::vector<int> note_lines(const GedcomNode& note) {
+    // "Sacre 17 OCT 1610 Reims": the event's TYPE or word, its value, date and place.
+    std::string event_line(const GedcomNode& c) {
+        const GedcomNode* type = c.child("TYPE");
+        const auto word = std::find_if(std::begin(kEventWords), std::end(kEventWords), [&](const auto& w) { return w.first == c.tag; });
+        std::vector<std::string> parts{type && !type->value.empty() ? text_from_gedcom(type->value, losses_) : std::string(word->second)};
+        if (!c.value.empty() && !c.pointer) parts.push_back(text_from_gedcom(c.value, losses_));
+        const EventData e = read_event(c);
+        if (!e.date.empty()) parts.push_back(date_as_written(text_from_gedcom(e.date, losses_)));
+        if (!e.place.empty()) parts.push_back(fit_foreign_place(text_from_gedcom(e.place, losses_)).text);
+        if (parts.size() == 1 && !type) return {};  // nothing but the tag's own word
+        return words_within(join_words(split_words(join_words(parts))), kMessageWidth);
+    }
+
+    // The message lines of a NOTE line: an export's own line, or the note's text in the free
+    // slots; a shared note's lines are stored once for every person they fit whole.
+    void add_note_lines(const GedcomNode& note, const GedcomNode& owner, std::vector<int>& lines) {
+        const std::size_t free = kMessageSlots - lines.size();
         if (note.pointer) {
             const std::string id = unicode_to_utf8(note.value);
-            if (const auto found = message_xrefs_.find(id); found != message_xrefs_.end()) return {found->second};
-            if (const auto done = wrapped_notes_.find(id); done != wrapped_notes_.end()) return done->second;
+            if (const auto found = message_xrefs_.find(id); found != message_xrefs_.end()) {
+                if (free == 0) result_.losses.add("message lines beyond 7 of one person", where(owner));
+                else lines.push_back(found->second);
+                return;
+            }
             const auto record = notes_.find(id);
             if (record == notes_.end()) {
                 result_.warnings.push_back("line " + std::to_string(note.line) + ": NOTE points to @" + id + "@, which is no note of the file; left out");
-                return {};
+                return;
             }
-            return wrapped_notes_[id] = new_message_lines(record->second->value, *record->second);
+            NoteText& text = note_texts_.try_emplace(id).first->second;
+            if (text.lines.empty()) text.lines = note_text(record->second->value);
+            if (text.lines.size() <= free) {
+                if (text.shared.empty()) text.shared = new_message_lines(text.lines, *record->second);
+                lines.insert(lines.end(), text.shared.begin(), text.shared.end());
+                return;
+            }
+            add_cut_note(text.lines, owner, lines);
+            return;
         }
-        return new_message_lines(note.value, note);
+        const std::vector<std::string> text = note_text(note.value);
+        if (text.size() <= free) {
+            const std::vector<int> made = new_message_lines(text, note);
+            lines.insert(lines.end(), made.begin(), made.end());
+        } else {
+            add_cut_note(text, owner, lines);
+        }
     }
 
-    std::vector<int> new_message_lines(const std::u32string& text, const GedcomNode& owner) {
-        std::vector<int> numbers;
+    // A note longer than the free slots: the lines that fit, the last ending with " ...".
+    void add_cut_note(const std::vector<std::string>& text, const GedcomNode& owner, std::vector<int>& lines) {
+        result_.losses.add("notes longer than the free message lines, cut (marked \"" + std::string(kCutMark.substr(1)) + "\")", where(owner));
+        const std::size_t free = kMessageSlots - lines.size();
+        if (free == 0) return;
+        std::vector<std::string> kept(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(free));
+        kept.back() = with_cut_mark(kept.back());
+        const std::vector<int> made = new_message_lines(kept, owner);
+        lines.insert(lines.end(), made.begin(), made.end());
+    }
+
+    // A note's text as message lines (HTML from another program as text); an empty note is
+    // one blank line, since a blank line prints.
+    std::vector<std::string> note_text(const std::u32string& value) {
+        const std::u32string text = foreign_ ? html_to_text(value) : value;
         // Lines are converted one by one, so the line breaks stay line breaks.
         std::string cp437;
         for (std::size_t start = 0; start <= text.size();) {
             std::size_t end = text.find(U'\n', start);
             if (end == std::u32string::npos) end = text.size();
-            cp437 += (start ? "\n" : "") + to_cp437(std::u32string_view(text).substr(start, end - start), losses_);
+            if (start) cp437 += '\n';
+            cp437 += to_cp437(std::u32string_view(text).substr(start, end - start), losses_);
             start = end + 1;
         }
-        for (std::string line : wrap_note(cp437)) {
-            // A line beginning "$$" names a text file for the print program to pull in: a
-            // note from another program must not reach into the disk that way.
-            if (line.starts_with("$$")) {
-                result_.losses.add("note lines beginning \"$$\" (a text-file name to Velmora), a blank put in front", where(owner));
-                line.insert(0, " ");
-                line = line.substr(0, kMessageWidth);
-            }
-            if (static_cast<int>(result_.data.messages.size()) >= kMaxRecords) {
-                result_.losses.add("message lines beyond 32767", where(owner));
-                break;
-            }
-            MessageLineRecord m;
-            m.set_field(MessageLineRecord::kText, line);
-            result_.data.messages.push_back(m);
-            numbers.push_back(static_cast<int>(result_.data.messages.size()));
-        }
+        std::vector<std::string> lines = wrap_note(cp437);
+        if (lines.empty()) lines.emplace_back();
+        return lines;
+    }
+
+    std::vector<int> new_message_lines(const std::vector<std::string>& text, const GedcomNode& owner) {
+        std::vector<int> numbers;
+        for (const std::string& line : text)
+            if (const int n = new_message_line(line, owner)) numbers.push_back(n);
         return numbers;
+    }
+
+    // A new message line, or 0 when the file is full.
+    int new_message_line(std::string line, const GedcomNode& owner) {
+        // A line beginning "$$" names a text file for the print program to pull in: a
+        // note from another program must not reach into the disk that way.
+        if (line.starts_with("$$")) {
+            result_.losses.add("note lines beginning \"$$\" (a text-file name to Velmora), a blank put in front", where(owner));
+            line.insert(0, " ");
+            line = line.substr(0, kMessageWidth);
+        }
+        if (static_cast<int>(result_.data.messages.size()) >= kMaxRecords) {
+            result_.losses.add("message lines beyond 32767", where(owner));
+            return 0;
+        }
+        MessageLineRecord m;
+        m.set_field(MessageLineRecord::kText, line);
+        result_.data.messages.push_back(m);
+        return static_cast<int>(result_.data.messages.size());
     }
 
     void map_family(const GedcomNode& r) {
@@ -409,11 +596,11 @@ private:
             else result_.losses.add("events the records have no room for", where(r) + " " + c.tag);
         }
         if (marriage.node) {
-            m.set_field(MarriageRecord::kMarriageDate, fit(marriage.date, 15, "dates", r));
+            m.set_field(MarriageRecord::kMarriageDate, fit_date(marriage.date, r));
             m.set_code_at(MarriageRecord::kMarriagePlace, place_code(marriage, r));
         }
         if (second.node) {
-            m.set_field(MarriageRecord::kSecondDate, fit(second.date, 15, "dates", r));
+            m.set_field(MarriageRecord::kSecondDate, fit_date(second.date, r));
             m.set_code_at(MarriageRecord::kSecondPlace, place_code(second, r));
         }
         std::vector<int> numbers;
@@ -487,7 +674,14 @@ private:
     std::vector<const GedcomNode*> persons_, families_, places_, velmora_messages_;
     std::unordered_map<std::string, int> person_numbers_, family_numbers_, place_xrefs_, message_xrefs_;
     std::map<std::string, const GedcomNode*> notes_;
-    std::unordered_map<std::string, std::vector<int>> wrapped_notes_;
+    struct NoteText {
+        std::vector<std::string> lines;  // the note as message lines
+        std::vector<int> shared;         // the lines stored once, for persons it fits whole
+    };
+    std::unordered_map<std::string, NoteText> note_texts_;
+    std::set<std::string> place_notes_, family_members_;
+    std::set<int> differing_checks_;
+    bool foreign_ = false;
     std::map<std::string, int> place_by_name_;
     std::vector<int> explicit_marriages_;
     std::set<std::pair<int, int>> overflowing_marriages_;  // {person, family} already reported

@@ -268,7 +268,13 @@ std::string to_cp437(std::u32string_view text, CharacterLosses& losses) {
     const Tables& t = tables();
     std::string out;
     out.reserve(text.size());
+    const auto replaced = [&](std::size_t from, std::size_t to, const std::string& became) {
+        CharacterLosses::Replacement& r = losses.near[std::u32string(text.substr(from, to - from))];
+        r.became = became;
+        ++r.count;
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t first = i;
         char32_t cp = text[i];
         // A letter and the marks after it become one letter where Unicode has it.
         while (i + 1 < text.size() && is_combining_mark(text[i + 1])) {
@@ -279,15 +285,15 @@ std::string to_cp437(std::u32string_view text, CharacterLosses& losses) {
         }
         bool dropped_mark = false;
         while (i + 1 < text.size() && is_combining_mark(text[i + 1])) { dropped_mark = true; ++i; }
-        if (is_combining_mark(cp)) { ++losses.near[cp]; continue; }
+        if (is_combining_mark(cp)) { replaced(first, i + 1, ""); continue; }
         if (const int exact = t.exact(cp); exact >= 0) {
             out.push_back(static_cast<char>(exact));
-            if (dropped_mark) ++losses.near[cp];
+            if (dropped_mark) replaced(first, i + 1, std::string(1, static_cast<char>(exact)));
             continue;
         }
         if (std::string near = near_cp437_text(cp); !near.empty() || cp == 0xFEFF) {
             out += near;
-            if (cp != 0xFEFF) ++losses.near[cp];
+            if (cp != 0xFEFF) replaced(first, i + 1, near);
             continue;
         }
         out.push_back('?');

@@ -25,8 +25,12 @@ DecodedText decode_gedcom_bytes(std::string_view bytes);
 
 // Characters an import could not keep as they were: replaced by a near letter, or by "?".
 struct CharacterLosses {
-    std::map<char32_t, int> near;     // character -> times replaced by a near letter
-    std::map<char32_t, int> unknown;  // character -> times replaced by "?"
+    struct Replacement {
+        std::string became;  // the CP437 text put in its place (empty: a mark dropped)
+        int count = 0;
+    };
+    std::map<std::u32string, Replacement> near;  // a character, or a letter with its marks
+    std::map<char32_t, int> unknown;             // character -> times replaced by "?"
 };
 
 // Unicode text as CP437: exact where the PC has the character (a letter followed by combining

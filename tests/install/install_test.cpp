@@ -50,7 +50,13 @@ TEST(Install, PutsProgramsPagesAndReadmeUnderThePrefix) {
     for (const std::string& page : pages) {
         const std::string installed = prefix.file("share/man/man1/" + page);
         ASSERT_TRUE(exists(installed)) << page;
-        const CommandRun shown = run_command_line("MANWIDTH=80 man --warnings -l " + shell_word(installed));
+        // As on a fresh machine with no locale: a raw non-ASCII letter would warn there.
+        const std::string text = read_file(installed);
+        EXPECT_EQ(std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; }),
+                  text.end())
+            << page << " holds a byte beyond ASCII: write the letter as a roff escape";
+        const CommandRun shown = run_command_line("env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE "
+                                                  "MANWIDTH=80 man --warnings -l " + shell_word(installed));
         EXPECT_EQ(shown.status, 0) << page << shown.err;
         EXPECT_EQ(shown.err, "") << page;
         const std::string name = page.substr(0, page.size() - 2);

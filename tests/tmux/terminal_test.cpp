@@ -155,7 +155,9 @@ TEST_F(TerminalProgram, TitleGlyphsFollowTheLocaleTheEnvironmentNames) {
         const char* face;
     } cases[] = {{"", "\u263A"}, {"LANG=C", "\u263A"}, {"LC_ALL=POSIX", "\u263A"}, {"LANG=en_US.ISO-8859-1", "?"}};
     for (const auto& c : cases) {
-        TmuxPane pane(dir_, "-x 100 -y 30", "", "", c.locale);
+        ScratchDir dir;  // a server of its own: the last one may still be going away
+        write_default_options(dir.path());
+        TmuxPane pane(dir, "-x 100 -y 30", "", "", c.locale);
         const std::string title = pane.wait_for("Push enter to start");
         const std::string faces = std::string(c.face) + "  " + c.face + "    " + c.face + "  " + c.face;
         EXPECT_NE(title.find(faces), std::string::npos) << "locale \"" << c.locale << "\":\n" << title;

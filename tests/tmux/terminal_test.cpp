@@ -35,16 +35,20 @@ bool tmux_missing() { return std::system("command -v tmux >/dev/null 2>&1") != 0
 // One tmux server on its own socket, one pane running velmorap through a script.
 class TmuxPane {
 public:
-    // args: the program's arguments, already quoted for sh; env: NAME=value words for it.
+    // args: the program's arguments, already quoted for sh; env: NAME=value words for it;
+    // locale: the locale words, none at all for a machine that names no locale (tmux is then
+    // not told with -u that its client is UTF-8 either).
     explicit TmuxPane(const ScratchDir& dir, const std::string& size = "-x 100 -y 30", const std::string& args = "",
-                      const std::string& env = "") {
+                      const std::string& env = "", const std::string& locale = "LANG=C.UTF-8 LC_ALL=C.UTF-8")
+        : client_flags_(locale.empty() ? "" : "-u ") {
         // The server's socket lives in the scratch directory and goes with it.
         socket_ = dir.file("tmux.socket");
         write_file(dir.file("tmux.conf"), "set -g remain-on-exit on\nset -g history-limit 2000\n");
         write_file(dir.file("run.sh"),
                    "#!/bin/sh\n"
                    "cd " + shell_word(dir.path()) + "\n"
-                   "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + env + "\n"
+                   "unset LANG LC_ALL LC_CTYPE LANGUAGE\n"
+                   "export TERM=xterm-256color " + locale + " " + env + "\n"
                    "trap 'echo interrupted' INT\n"
                    "sh -c 'echo $$ > velmorap.pid; exec \"$0\" \"$@\"' " + shell_word(VELMORA_PRINT_PATH) + " " + args + "\n"
                    "echo \"velmorap-status=$?\"\n"
@@ -86,8 +90,11 @@ public:
     }
 
 private:
-    std::string tmux(const std::string& args) { return run_command("tmux -u -S " + shell_word(socket_) + " " + args); }
+    std::string tmux(const std::string& args) {
+        return run_command("tmux " + client_flags_ + "-S " + shell_word(socket_) + " " + args);
+    }
 
+    std::string client_flags_;
     std::string socket_;
 };
 
@@ -143,6 +150,25 @@ protected:
     ScratchDir dir_;
     std::unique_ptr<TmuxPane> pane_;
 };
+
+// The title's faces are code 1 of the PC character set: a terminal whose environment names
+// no locale still draws them; a named locale that is not UTF-8 gets the plain "?".
+TEST_F(TerminalProgram, TitleGlyphsFollowTheLocaleTheEnvironmentNames) {
+    const struct {
+        const char* locale;
+        const char* face;
+    } cases[] = {{"", "\u263A"}, {"LANG=C", "\u263A"}, {"LC_ALL=POSIX", "\u263A"}, {"LANG=en_US.ISO-8859-1", "?"}};
+    for (const auto& c : cases) {
+        ScratchDir dir;  // a server of its own: the last one may still be going away
+        write_default_options(dir.path());
+        TmuxPane pane(dir, "-x 100 -y 30", "", "", c.locale);
+        const std::string title = pane.wait_for("Push enter to start");
+        const std::string faces = std::string(c.face) + "  " + c.face + "    " + c.face + "  " + c.face;
+        EXPECT_NE(title.find(faces), std::string::npos) << "locale \"" << c.locale << "\":\n" << title;
+        pane.send("Enter");
+        pane.wait_for("Choose a letter");
+    }
+}
 
 TEST_F(TerminalProgram, TitleThenMenuAndF9ChangesTheOutputDevice) {
     start_at_menu();

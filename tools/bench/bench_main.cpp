@@ -29,6 +29,7 @@
 #include "print/shell/print_program.h"
 #include "tools/bench/bench_cases.h"
 #include "tools/bench/bench_family.h"
+#include "tools/bench/bench_helpers.h"
 
 namespace {
 
@@ -46,13 +47,14 @@ double ms_since(Clock::time_point start) {
 
 // Runs the program under velmora-measure, which reports the child's own figures.
 ProcessRun run_process(const std::vector<std::string>& args) {
-    std::string command = VELMORA_MEASURE_PATH;
+    std::string command;
     for (const std::string& a : args) {
-        command += " '";
+        command += command.empty() ? "'" : " '";
         for (char ch : a) command += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
         command += "'";
     }
     ProcessRun run;
+    command.insert(0, "'" + velmora::bench_helper_path(velmora::BenchHelper::Measure) + "' ");
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         if (std::fscanf(pipe, "%lf %ld %d", &run.wall_ms, &run.peak_kb, &run.status) != 3) run.status = -1;
         ::pclose(pipe);
@@ -116,8 +118,17 @@ double in_process_run(const std::string& dir, const std::string& keys, const vel
 }
 
 std::vector<std::string> process_args(const std::string& dir, const std::string& keys, const velmora::BenchCase& c) {
-    if (c.program == velmora::BenchProgram::Sort) return {VELMORA_SORT_PATH, dir};
-    return {VELMORA_SIM_PATH, "print", "--dir", dir, "--keys", keys, "--date", "12-21-1988"};
+    if (c.program == velmora::BenchProgram::Sort) return {velmora::bench_helper_path(velmora::BenchHelper::Sort), dir};
+    return {velmora::bench_helper_path(velmora::BenchHelper::Sim), "print", "--dir", dir, "--keys", keys, "--date", "12-21-1988"};
+}
+
+// What a run that did not end with status 0 tells: velmora-measure's own failure, a program
+// that could not start (velmora-measure's child exits 127 and says why on stderr), or the rig's
+// status for a key script that did not fit the run.
+std::string failed_run(int status) {
+    if (status < 0) return "velmora-measure gave no figures";
+    if (status == 127) return "the program could not start";
+    return "ended with status " + std::to_string(status) + ": check the key script";
 }
 
 // The targets: every case within 3x of its floor and under 0.25 s on its first run;
@@ -129,8 +140,8 @@ bool meets_targets(const velmora::BenchCase& c, double first, double ratio, doub
 
 // One row of the table: the case's first run and best run, each a fresh process, its peak
 // resident size, the floor's best run, the ratio of the two bests, the best in-process repeat
-// and the bytes written.
-void bench_case(const std::string& dir, const velmora::BenchCase& c, int last, int runs) {
+// and the bytes written. False when the case could not run to its end.
+bool bench_case(const std::string& dir, const velmora::BenchCase& c, int last, int runs) {
     const std::string keys = keys_of(c, last);
     Figures whole, floor;
     double first = 0;
@@ -139,13 +150,13 @@ void bench_case(const std::string& dir, const velmora::BenchCase& c, int last, i
         remove_outputs(dir, c);
         const ProcessRun run = run_process(process_args(dir, keys, c));
         if (run.status != 0) {
-            std::printf("| %s | ended with status %d: check the key script |\n", c.name, run.status);
-            return;
+            std::printf("| %s | %s |\n", c.name, failed_run(run.status).c_str());
+            return false;
         }
         if (i == 0) first = run.wall_ms;
         whole.add(run);
         bytes = output_bytes(dir, c);
-        std::vector<std::string> floor_args = {VELMORA_IO_FLOOR_PATH, dir, std::to_string(bytes), dir + "/floor.out"};
+        std::vector<std::string> floor_args = {velmora::bench_helper_path(velmora::BenchHelper::IoFloor), dir, std::to_string(bytes), dir + "/floor.out"};
         for (const std::string& input : words_of(c.floor_inputs)) floor_args.push_back(input);
         floor.add(run_process(floor_args));
     }
@@ -160,6 +171,7 @@ void bench_case(const std::string& dir, const velmora::BenchCase& c, int last, i
     const double ratio = best / floor_best;
     std::printf("| %s | %.1f | %.1f | %.1f MB | %.1f | %.1fx | %s | %.2f MB | %s |\n", c.name, first, best, peak, floor_best,
                 ratio, repeat, static_cast<double>(bytes) / 1e6, meets_targets(c, first, ratio, peak) ? "met" : "MISSED");
+    return true;
 }
 
 void bench_name_search(const std::string& dir) {
@@ -216,6 +228,10 @@ int main(int argc, char** argv) {
     }
     const int runs = args.operands.empty() ? 5 : std::atoi(args.operands[0].c_str());
     if (runs < 1) return velmora::usage_error(spec, "RUNS is a number of at least 1");
+    if (const std::string missing = velmora::missing_bench_helper(); !missing.empty()) {
+        std::fprintf(stderr, "velmora-bench: %s\n", missing.c_str());
+        return 1;
+    }
     const std::string dir = std::filesystem::temp_directory_path().string() + "/velmora-bench-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     const int last = write_family(dir);
@@ -233,13 +249,15 @@ int main(int argc, char** argv) {
                 "|---|---|---|---|---|---|---|---|---|\n");
     if (::chdir(dir.c_str()) != 0) return 1;
     const std::string only = args.value("--case");
+    bool all_ran = true;
     for (const velmora::BenchCase& c : velmora::bench_cases()) {
         if (std::string(c.name).find(only) == std::string::npos) continue;
         const bool cousins = c.family == velmora::BenchFamily::CousinMarriages;
         if (::chdir((cousins ? cousins_dir : dir).c_str()) != 0) return 1;  // the in-process repeat runs there
-        bench_case(cousins ? cousins_dir : dir, c, cousins ? cousins_last : last, runs);
+        all_ran = bench_case(cousins ? cousins_dir : dir, c, cousins ? cousins_last : last, runs) && all_ran;
     }
     if (only.empty() && ::chdir(dir.c_str()) == 0) bench_name_search(dir);
     std::filesystem::remove_all(dir);
-    return 0;
+    if (!all_ran) std::fprintf(stderr, "velmora-bench: a case did not run to its end (see its row)\n");
+    return all_ran ? 0 : 1;
 }

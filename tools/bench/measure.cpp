@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
     if (argc < 2) return 1;
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0) ::dup2(null, 1);
         ::execv(argv[1], argv + 1);
+        std::fprintf(stderr, "velmora-measure: cannot run %s: %s\n", argv[1], std::strerror(errno));
         ::_exit(127);
     }
     int status = 0;

@@ -3,7 +3,6 @@
 // VELMORA.EXE in place of the program, and restores the terminal however the run ends.
 // When the program ends normally its last screen is written out as plain text, so that it
 // stays visible (as on the PC) once the terminal's own screen is back.
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -11,11 +10,9 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <stdexcept>
@@ -28,6 +25,7 @@
 #include "common/platform/cp437.h"
 #include "common/platform/program_start.h"
 #include "common/platform/screen.h"
+#include "common/platform/terminal/character_locale.h"
 #include "common/platform/terminal/printer_ports.h"
 #include "common/platform/terminal/terminal_input.h"
 #include "common/platform/terminal_backend.h"
@@ -140,9 +138,7 @@ void restore_at_exit() {
 
 TerminalBackend::TerminalBackend() {
     ::tcgetattr(STDIN_FILENO, &shell_mode_);
-    // Only the character type: numbers in reports must keep their C form.
-    std::setlocale(LC_CTYPE, "");
-    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    utf8_ = use_character_locale();
     // Our handlers go in first, so that ncurses keeps its hands off these signals.
     install_terminal_signals(STDIN_FILENO, shell_mode_);
     try {

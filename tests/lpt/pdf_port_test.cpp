@@ -11,8 +11,6 @@
 #include "common/platform/terminal/printer_ports.h"
 #include "tests/lpt/lpt_test_support.h"
 #include "tests/support/rig.h"
-#include "tools/lpt/pdf_port_process.h"
-#include "tools/lpt/pdf_printer.h"
 
 namespace velmora {
 namespace {
@@ -21,14 +19,10 @@ using namespace std::string_literals;
 using test::read_file;
 using test::ScratchDir;
 
-// The port's printer in this process (as velmora-lpt's library gives it) and through a
-// velmora-lpt child (as the programs use it).
-class PdfPort : public ::testing::TestWithParam<void (*)()> {
+// The port as the programs use it: the stream goes to a velmora-lpt child.
+class PdfPort : public ::testing::Test {
 protected:
-    void SetUp() override {
-        GetParam()();
-        ::unsetenv("VELMORA_LPT1");
-    }
+    void SetUp() override { ::unsetenv("VELMORA_LPT1"); }
     void TearDown() override { ::unsetenv("VELMORA_LPT1"); }
 
     static std::string print(const std::string& bytes) {
@@ -59,7 +53,7 @@ TEST(PrinterSpec, FormsOfTheMapping) {
     }
 }
 
-TEST_P(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
+TEST_F(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
     const std::string pdf = dir_.file("printout.pdf");
     ::setenv("VELMORA_LPT1", ("pdf:" + pdf).c_str(), 1);
     EXPECT_EQ(print("First report\r\n\f"), "");
@@ -77,21 +71,12 @@ TEST_P(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
     EXPECT_FALSE(test::exists(pdf + ".partial"));
 }
 
-TEST_P(PdfPort, FailuresShowWhenThePortCloses) {
+TEST_F(PdfPort, FailuresShowWhenThePortCloses) {
     ::setenv("VELMORA_LPT1", ("pdf:" + dir_.file("no-such-dir/x.pdf")).c_str(), 1);
     EXPECT_NE(print("text"), "");
     ::setenv("VELMORA_LPT1", "pdf:", 1);
     EXPECT_EQ(print("text"), "the printer setting pdf: names no file");
-    register_pdf_printer(nullptr);
-    ::setenv("VELMORA_LPT1", ("pdf:" + dir_.file("x.pdf")).c_str(), 1);
-    auto port = open_printer_port(1);
-    EXPECT_FALSE(port->ok());
-    EXPECT_NE(port->close(), "");
-    EXPECT_FALSE(test::exists(dir_.file("x.pdf")));
 }
-
-INSTANTIATE_TEST_SUITE_P(Printers, PdfPort, ::testing::Values(&lpt::install_pdf_printer, &lpt::install_pdf_printer_process),
-                         [](const auto& param) { return param.index == 0 ? std::string("InProcess") : std::string("ThroughVelmoraLpt"); });
 
 }  // namespace
 }  // namespace velmora

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
+#include "common/platform/pdf_port.h"
 #include "common/platform/printer_spec.h"
 #include "common/platform/terminal/printer_ports.h"
 #include "tests/lpt/lpt_test_support.h"
@@ -76,6 +80,36 @@ TEST_F(PdfPort, FailuresShowWhenThePortCloses) {
     EXPECT_NE(print("text"), "");
     ::setenv("VELMORA_LPT1", "pdf:", 1);
     EXPECT_EQ(print("text"), "the printer setting pdf: names no file");
+}
+
+void note_signal(int) {}
+
+// Ctrl-C at the terminal goes to the whole foreground process group; the program only notes
+// it, and the renderer, in a group of its own, finishes the PDF of what it was given. Here
+// a child process stands for the program, in its own group as a terminal's job is.
+TEST_F(PdfPort, ACtrlCDuringTheRenderingLeavesTheWholePdf) {
+    const std::string pdf = dir_.file("tree.pdf");
+    std::string stream;
+    for (int page = 1; page <= 400; ++page) {
+        for (int line = 0; line < 60; ++line) stream += "Page " + std::to_string(page) + std::string(70, 'x') + "\r\n";
+        stream += "\f";
+    }
+    const pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        ::setpgid(0, 0);
+        std::signal(SIGINT, note_signal);
+        ::_exit(print_stream_through_velmora_lpt(stream, pdf).empty() ? 0 : 1);
+    }
+    ::setpgid(program, program);
+    ::usleep(100 * 1000);  // the renderer has started and reads or draws
+    ::kill(-program, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::string sizes;
+    for (int page = 0; page < 400; ++page) sizes += "612 x 792\n";
+    EXPECT_EQ(test::pdf_page_sizes(pdf), sizes);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "common/platform/command_line.h"
 #include "common/platform/terminal_backend.h"
 #include "print/shell/print_program.h"
-#include "tools/lpt/pdf_port_process.h"
 
 int main(int argc, char** argv) {
     const velmora::CommandSpec spec{
@@ -15,6 +14,5 @@ int main(int argc, char** argv) {
     velmora::CommandArgs args;
     if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;
     if (const auto status = velmora::change_directory_option(spec, args)) return *status;
-    velmora::lpt::install_pdf_printer_process();
     return velmora::run_in_terminal(velmora::run_print_program);
 }

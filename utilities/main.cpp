@@ -2,7 +2,6 @@
 // terminal is touched: -C DIR, --help, --version.
 #include "common/platform/command_line.h"
 #include "common/platform/terminal_backend.h"
-#include "tools/lpt/pdf_port_process.h"
 #include "utilities/utilities_program.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +14,5 @@ int main(int argc, char** argv) {
     velmora::CommandArgs args;
     if (const auto status = velmora::parse_command_line(spec, argc, argv, args)) return *status;
     if (const auto status = velmora::change_directory_option(spec, args)) return *status;
-    velmora::lpt::install_pdf_printer_process();
     return velmora::run_in_terminal(velmora::run_utilities_program);
 }

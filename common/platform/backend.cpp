@@ -17,6 +17,8 @@ Backend& backend() {
 
 void install_backend(Backend* b) { g_backend = b; }
 
+bool backend_installed() { return g_backend != nullptr; }
+
 Screen& screen() {
     static Screen grid;
     return grid;

@@ -28,7 +28,8 @@ public:
     virtual bool wait_ms(int ms) = 0;
     // Called just before the screen is cleared.
     virtual void before_clear() {}
-    // Presents the screen now (used before long work).
+    // Presents the screen now, while the program waits for something other than a key (a
+    // printer command that takes nothing).
     virtual void present() {}
     // DOS date, mm-dd-yyyy.
     virtual std::string dos_date() = 0;
@@ -43,6 +44,7 @@ public:
 // The back-end in use and the one screen grid of the process.
 Backend& backend();
 void install_backend(Backend* b);
+bool backend_installed();
 Screen& screen();
 
 }  // namespace velmora

@@ -1,18 +1,17 @@
-// Byte sinks for printer ports and report files: an appended host file or a piped command.
+// Byte sinks for printer ports and report files: the block buffer, an appended host file,
+// and a port's mapping (the piped command is in command_sink.cpp, the PDF in pdf_port.cpp).
 // File writes count as writes for the file fault injection of the tests (dos_files.h), so
 // a full disk can be shown for report files as for record files.
 #include "common/platform/byte_sink.h"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
 
 #include "common/platform/dos_files.h"
+#include "common/platform/pdf_port.h"
 #include "common/platform/printer_spec.h"
 #include "common/platform/whole_file.h"
 
@@ -51,72 +50,6 @@ private:
     std::string path_;
     int fd_ = -1;
 };
-
-class CommandSink : public ByteSink {
-public:
-    explicit CommandSink(const std::string& command) : command_(command) {
-        std::signal(SIGPIPE, SIG_IGN);
-        pipe_ = ::popen(command.c_str(), "w");
-        if (!pipe_) error_ = "the printer command can not start: " + command;
-    }
-    ~CommandSink() override { close(); }
-
-protected:
-    bool write_block(std::string_view bytes) override {
-        if (!pipe_) return false;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size() && std::fflush(pipe_) == 0) return true;
-        // The command stopped reading: its exit status says why (it has ended, or ends now
-        // that its input is closed).
-        const int status = ::pclose(pipe_);
-        pipe_ = nullptr;
-        error_ = status == 0 ? "the printer command stopped taking data: " + command_ : failure_text(status);
-        return false;
-    }
-    void release() override {
-        if (!pipe_) return;
-        const int status = ::pclose(pipe_);
-        pipe_ = nullptr;
-        if (status != 0 && ok()) error_ = failure_text(status);
-    }
-
-private:
-    std::string failure_text(int status) const {
-        // The shell answers 127 for a command it can not find.
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return "the printer command was not found: " + command_;
-        if (WIFEXITED(status))
-            return "the printer command failed (exit status " + std::to_string(WEXITSTATUS(status)) + "): " + command_;
-        return "the printer command failed: " + command_;
-    }
-
-    std::string command_;
-    std::FILE* pipe_ = nullptr;
-};
-
-// Runs start() with stdout and stderr on /dev/null (a printer command's own output, such as
-// lp's request id, would write over the full screen); the descriptors come back afterwards.
-template <typename Start>
-auto with_output_silenced(Start start) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int saved_out = ::dup(STDOUT_FILENO);
-    const int saved_err = ::dup(STDERR_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-        ::dup2(null, STDOUT_FILENO);
-        ::dup2(null, STDERR_FILENO);
-        ::close(null);
-    }
-    auto result = start();
-    if (saved_out >= 0) {
-        ::dup2(saved_out, STDOUT_FILENO);
-        ::close(saved_out);
-    }
-    if (saved_err >= 0) {
-        ::dup2(saved_err, STDERR_FILENO);
-        ::close(saved_err);
-    }
-    return result;
-}
 
 }  // namespace
 
@@ -180,16 +113,13 @@ std::unique_ptr<ByteSink> open_append_sink(const std::string& host_path) {
     return std::make_unique<FileSink>(host_path);
 }
 
-std::unique_ptr<ByteSink> open_command_sink(const std::string& command) {
-    return std::make_unique<CommandSink>(command);
-}
-
-std::unique_ptr<ByteSink> open_port_sink(const std::string& setting, const std::string& default_path) {
+std::unique_ptr<ByteSink> open_port_sink(const std::string& setting, const std::string& default_path,
+                                         PortWaits waits) {
     if (setting.empty()) return open_append_sink(default_path);
     const PrinterSpec spec = parse_printer_spec(setting);
     switch (spec.kind) {
         case PrinterSpecKind::Pdf: return open_pdf_sink(spec.target);
-        case PrinterSpecKind::Command: return with_output_silenced([&] { return open_command_sink(spec.target); });
+        case PrinterSpecKind::Command: return open_command_sink(spec.target, std::move(waits));
         case PrinterSpecKind::File: break;
     }
     return open_append_sink(spec.target);

@@ -61,15 +61,37 @@ private:
     ByteSink* previous_open_ = nullptr;
 };
 
+// What a piped printer command's sink does while the command neither takes bytes nor ends.
+class StallWatch {
+public:
+    virtual ~StallWatch() = default;
+    // Asked after every short wait of a stall with the time it has lasted; true gives up on
+    // the command, which is then ended. Must not throw (a sink may close in a destructor).
+    virtual bool gives_up(const std::string& command, int stalled_ms) = 0;
+    // The command took bytes or ended after a stall had begun.
+    virtual void resumed() {}
+};
+
+// How a port waits for its printer command: the watch (none: a stall is waited out) and how
+// fast a stall's time counts (the rig's clock runs 10 times faster, so that its tests see a
+// stall of seconds in a fraction of one).
+struct PortWaits {
+    std::shared_ptr<StallWatch> watch;
+    int clock_speed = 1;
+};
+
 // Appends to a host file (created when missing).
 std::unique_ptr<ByteSink> open_append_sink(const std::string& host_path);
-// Pipes into a shell command, started now.
-std::unique_ptr<ByteSink> open_command_sink(const std::string& command);
+// Pipes into a shell command, started now, in a process group of its own (a Ctrl-C meant
+// for this program does not cut off what the command was given; a command given up on is
+// ended with everything it started).
+std::unique_ptr<ByteSink> open_command_sink(const std::string& command, PortWaits waits = {});
 
 // A printer port mapped by a setting: a file path (appended), "|command" (piped to a shell
 // command, its own output sent to /dev/null), "pdf:FILE" (the virtual printer, see
-// printer_spec.h), or when empty the default path. Never null.
-std::unique_ptr<ByteSink> open_port_sink(const std::string& setting, const std::string& default_path);
+// pdf_port.h), or when empty the default path. Never null.
+std::unique_ptr<ByteSink> open_port_sink(const std::string& setting, const std::string& default_path,
+                                         PortWaits waits = {});
 
 // Hands on what every open sink holds (and lets each finish its output): the program's last
 // act before it ends by a signal.

@@ -5,10 +5,13 @@
 
 #include "common/platform/control.h"
 #include "common/platform/cp437.h"
+#include "common/platform/printer_stall.h"
 #include "common/platform/screen.h"
 
 namespace velmora {
 namespace {
+constexpr int kRigStallClockSpeed = 10;
+
 const char* hex_digit = "0123456789abcdef";
 }  // namespace
 
@@ -84,8 +87,10 @@ bool HeadlessBackend::wait_ms(int /*ms*/) {
 }
 
 std::unique_ptr<ByteSink> HeadlessBackend::open_printer(int port) {
+    // A printer command's stall counts ten times faster than real time: waits take no time here.
     return open_port_sink(port == 2 ? config_.lpt2 : config_.lpt1,
-                          config_.printer_dir + (port == 2 ? "/LPT2.PRN" : "/LPT1.PRN"));
+                          config_.printer_dir + (port == 2 ? "/LPT2.PRN" : "/LPT1.PRN"),
+                          PortWaits{printer_stall_watch(port), kRigStallClockSpeed});
 }
 
 std::string HeadlessBackend::start_program(const std::string& /*host_path*/) {

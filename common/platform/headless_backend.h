@@ -33,6 +33,8 @@ public:
     std::optional<Key> poll_key() override;
     bool wait_ms(int ms) override;
     void before_clear() override { snapshot("clear"); }
+    // The program shows a screen while it waits for a printer: recorded as a wait.
+    void present() override { snapshot("wait"); }
     std::string dos_date() override { return config_.date; }
     bool monochrome() override { return config_.monochrome; }
     std::unique_ptr<ByteSink> open_printer(int port) override;

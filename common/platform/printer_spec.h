@@ -4,10 +4,7 @@
 // to a shell command), or a file path (appended).
 #pragma once
 
-#include <memory>
 #include <string>
-
-#include "common/platform/byte_sink.h"
 
 namespace velmora {
 
@@ -19,14 +16,5 @@ struct PrinterSpec {
 };
 
 PrinterSpec parse_printer_spec(const std::string& setting);
-
-// A port that collects every byte sent to pdf_path during the run, as an appended file
-// would, and has the whole collection rendered into it each time the port closes.
-std::unique_ptr<ByteSink> open_pdf_sink(const std::string& pdf_path);
-
-// The virtual printer lives above this layer (tools/lpt) and registers itself here: it
-// renders a whole printer stream into pdf_path and returns "" or what went wrong.
-using PdfPrinter = std::string (*)(const std::string& stream, const std::string& pdf_path);
-void register_pdf_printer(PdfPrinter printer);
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -123,6 +124,37 @@ TEST(PageRender, SidewaysChartPassesJoinAlongThePaper) {
     // The vertical line glyph fires pin 4 of columns 14 to 27: a line across each pass.
     for (int column = 14; column < 28; ++column) EXPECT_LT(page.at(90 + 3 * column + 1, 5 * 4 + 2), 128) << column;
     EXPECT_GT(page.at(90 + 3 * 20 + 1, 5 * 1 + 2), 200);
+}
+
+// Passes between pin rows (ESC J 1: 1/216 inch) and another density on the same page keep
+// their places. At 432 dpi a 1/216 inch is 2 pixels, a 60 dpi column 7.2 and a 120 dpi one 3.6.
+TEST(PageRender, DotsOffThePinRowsAndOfTwoDensitiesKeepTheirPlaces) {
+    ScratchDir dir;
+    const std::string stream = "\x1bL\x01\x00\x80"s          // 120 dpi, top pin at 0/216
+                               "\r\x1bJ\x01\x1bK\x02\x00\x00\x01"s;  // 60 dpi, column 1, bottom pin at 22/216
+    const GreyImage page = render_grey(render(dir, stream), 1, 432, dir.file("page"));
+    const int left = 108;  // a quarter inch
+    EXPECT_LT(page.at(left + 1, 3), 100);
+    EXPECT_GT(page.at(left + 1, 8), 200);
+    // The 60 dpi pin covers 22/216 to 25/216 inch: pixel rows 44 to 49.
+    for (int y : {45, 48}) EXPECT_LT(page.at(left + 11, y), 100) << y;
+    for (int y : {41, 52}) EXPECT_GT(page.at(left + 11, y), 200) << y;
+    EXPECT_GT(page.at(left + 4, 47), 200);  // column 0 of the 60 dpi band is blank
+}
+
+// 4 MB of the densest graphics on one sheet (2570 passes of 1632 columns overprinting two
+// lines) renders in seconds into a small PDF: the cost follows the ink, not the dots.
+TEST(PageRender, ASheetOfDenseGraphicsIsQuickAndSmall) {
+    ScratchDir dir;
+    std::string band = "\x1bL\x60\x06"s;  // 1632 columns
+    for (int i = 0; i < 1632; ++i) band += static_cast<char>((i * 37) & 0xFF);
+    std::string stream = "\x1b" "3\x01"s;
+    for (int pass = 0; pass < 2570; ++pass) stream += band + (pass % 2 ? "\r\n" : "\r");
+    const auto start = std::chrono::steady_clock::now();
+    const std::string pdf = render(dir, stream);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(pdf_page_sizes(pdf), "1071 x 792\n");
+    EXPECT_LT(std::filesystem::file_size(pdf), stream.size() / 10);
 }
 
 TEST(PageRender, SummaryLogBesidePdfNamesTheUnknownCodes) {

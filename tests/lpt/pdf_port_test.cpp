@@ -4,15 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
+#include "common/platform/pdf_port.h"
 #include "common/platform/printer_spec.h"
 #include "common/platform/terminal/printer_ports.h"
 #include "tests/lpt/lpt_test_support.h"
 #include "tests/support/rig.h"
-#include "tools/lpt/pdf_port_process.h"
-#include "tools/lpt/pdf_printer.h"
 
 namespace velmora {
 namespace {
@@ -21,14 +23,10 @@ using namespace std::string_literals;
 using test::read_file;
 using test::ScratchDir;
 
-// The port's printer in this process (as velmora-lpt's library gives it) and through a
-// velmora-lpt child (as the programs use it).
-class PdfPort : public ::testing::TestWithParam<void (*)()> {
+// The port as the programs use it: the stream goes to a velmora-lpt child.
+class PdfPort : public ::testing::Test {
 protected:
-    void SetUp() override {
-        GetParam()();
-        ::unsetenv("VELMORA_LPT1");
-    }
+    void SetUp() override { ::unsetenv("VELMORA_LPT1"); }
     void TearDown() override { ::unsetenv("VELMORA_LPT1"); }
 
     static std::string print(const std::string& bytes) {
@@ -59,7 +57,7 @@ TEST(PrinterSpec, FormsOfTheMapping) {
     }
 }
 
-TEST_P(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
+TEST_F(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
     const std::string pdf = dir_.file("printout.pdf");
     ::setenv("VELMORA_LPT1", ("pdf:" + pdf).c_str(), 1);
     EXPECT_EQ(print("First report\r\n\f"), "");
@@ -77,21 +75,42 @@ TEST_P(PdfPort, EveryCloseRendersAllBytesOfTheRunSoFar) {
     EXPECT_FALSE(test::exists(pdf + ".partial"));
 }
 
-TEST_P(PdfPort, FailuresShowWhenThePortCloses) {
+TEST_F(PdfPort, FailuresShowWhenThePortCloses) {
     ::setenv("VELMORA_LPT1", ("pdf:" + dir_.file("no-such-dir/x.pdf")).c_str(), 1);
     EXPECT_NE(print("text"), "");
     ::setenv("VELMORA_LPT1", "pdf:", 1);
     EXPECT_EQ(print("text"), "the printer setting pdf: names no file");
-    register_pdf_printer(nullptr);
-    ::setenv("VELMORA_LPT1", ("pdf:" + dir_.file("x.pdf")).c_str(), 1);
-    auto port = open_printer_port(1);
-    EXPECT_FALSE(port->ok());
-    EXPECT_NE(port->close(), "");
-    EXPECT_FALSE(test::exists(dir_.file("x.pdf")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Printers, PdfPort, ::testing::Values(&lpt::install_pdf_printer, &lpt::install_pdf_printer_process),
-                         [](const auto& param) { return param.index == 0 ? std::string("InProcess") : std::string("ThroughVelmoraLpt"); });
+void note_signal(int) {}
+
+// Ctrl-C at the terminal goes to the whole foreground process group; the program only notes
+// it, and the renderer, in a group of its own, finishes the PDF of what it was given. Here
+// a child process stands for the program, in its own group as a terminal's job is.
+TEST_F(PdfPort, ACtrlCDuringTheRenderingLeavesTheWholePdf) {
+    const std::string pdf = dir_.file("tree.pdf");
+    std::string stream;
+    for (int page = 1; page <= 400; ++page) {
+        for (int line = 0; line < 60; ++line) stream += "Page " + std::to_string(page) + std::string(70, 'x') + "\r\n";
+        stream += "\f";
+    }
+    const pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        ::setpgid(0, 0);
+        std::signal(SIGINT, note_signal);
+        ::_exit(print_stream_through_velmora_lpt(stream, pdf).empty() ? 0 : 1);
+    }
+    ::setpgid(program, program);
+    ::usleep(100 * 1000);  // the renderer has started and reads or draws
+    ::kill(-program, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::string sizes;
+    for (int page = 0; page < 400; ++page) sizes += "612 x 792\n";
+    EXPECT_EQ(test::pdf_page_sizes(pdf), sizes);
+}
 
 }  // namespace
 }  // namespace velmora

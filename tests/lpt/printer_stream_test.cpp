@@ -210,5 +210,22 @@ TEST(PrinterStream, WideLinesAndThePageLimit) {
     EXPECT_EQ(many.notes.size(), 1u);
 }
 
+// A page takes so much ink and no more, text and dots alike; the rest of that page is
+// counted once in a note, and the next sheet takes ink again.
+TEST(PrinterStream, PageInkHasACap) {
+    const StreamLimits limits{.ink_per_page = 10};
+    const std::string eight_columns = "\x1bL\x08\x00"s + std::string(8, '\x80');
+    const Printout p = interpret_printer_stream("abcdef\r" + eight_columns + "\r\nghi\fjk" + eight_columns, limits);
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_EQ(p.pages[0].text.size(), 6u);
+    EXPECT_EQ(p.pages[0].dots.size(), 4u);
+    EXPECT_EQ(p.pages[1].text.size(), 2u);
+    EXPECT_EQ(p.pages[1].dots.size(), 8u);
+    ASSERT_EQ(p.notes.size(), 1u);
+    EXPECT_EQ(p.notes[0], "7 characters or dot columns past 10 on one page were not printed");
+    // The default cap holds a wide sheet of 240 dpi graphics at 1/216 inch line spacing.
+    EXPECT_GT(kMaxInkPerPage, std::size_t{3264} * 2376);
+}
+
 }  // namespace
 }  // namespace velmora::lpt

@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <vector>
+
+#include "common/text/text_format.h"
+#include "tests/support/command_run.h"
 
 #include "tests/support/report_helpers.h"
 #include "tools/bench/bench_family.h"
@@ -101,6 +105,43 @@ TEST(ChannelFailure, EachFailureShowsWhyOnFittingRowsAndTheMenuComesBack) {
         EXPECT_TRUE(menu.contains("Choose a letter:"));
         EXPECT_TRUE(menu.text(25, 1, 80).find("locations") != std::string::npos) << menu.text(25, 1, 80);
         EXPECT_FALSE(menu.contains(reason));
+    }
+}
+
+// A printer command that neither reads nor ends: after 5 seconds (of the rig's fast clock)
+// rows 24 and 25 say so, and Esc ends the command and brings the menu back. The group
+// sheets' own Esc check takes the first Esc (the report stops), the stall at the close takes
+// the second; the Alt key printout has no Esc check, so its one Esc goes to the stall.
+TEST(ChannelFailure, APrinterCommandThatTakesNothingIsShownAndEscEndsIt) {
+    struct Case {
+        const char* program;
+        std::string keys;
+        const char* menu_text;
+    };
+    const Case cases[] = {
+        {"print", menu_keys('P', 'G') + kAllSheets + "{~Esc}{~Esc}S{Enter}", "Choose a letter:"},
+        {"utilities", "{Enter}A{Enter}{Enter}{~Esc}S{Enter}", "A - Alt key printout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        ScratchDir dir;
+        write_family(dir, kLarge);
+        const std::string command = "echo $$ >" + shell_word(dir.file("pid")) + "; exec sleep 100000";
+        const RigRun run = run_rig(c.program, dir.path(), c.keys, {"--lpt1", "|" + command});
+        ASSERT_EQ(run.status, 0) << run.stderr_text;
+
+        const Screen* notice = find_screen(run, [](const Screen& s) { return s.contains("is not taking the report"); });
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->reason, "wait");
+        EXPECT_EQ(notice->text(24, 1, 80), pad(" The printer LPT1 is not taking the report: Esc stops the report", 80));
+        EXPECT_EQ(notice->text(25, 1, 80),
+                  fit_width(" the printer command has neither read nor ended for 5 seconds: " + command, 79) + " ");
+        EXPECT_NE(run.find("the printer command took nothing for a while and was ended"), nullptr);
+        EXPECT_TRUE(run.last().contains(c.menu_text));
+
+        const pid_t pid = static_cast<pid_t>(std::stol(read_file(dir.file("pid"))));
+        EXPECT_NE(::kill(pid, 0), 0) << "the printer command still runs";
+        if (::kill(pid, 0) == 0) ::kill(pid, SIGKILL);
     }
 }
 

@@ -16,11 +16,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "common/platform/cp437.h"
 #include "common/platform/whole_file.h"
@@ -36,7 +39,6 @@ constexpr double kNarrowPrintLine = 8.0;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kFontSizePt = 10.0;  // capitals seven pins high, as the 9-pin matrix prints them
 constexpr double kBaselinePt = 7.5;   // below the top pin
-constexpr double kDotRadiusPt = 0.5;  // a pin's dot is about 1/72 inch across
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
 constexpr const char* kFontDirectory = "/usr/share/fonts/truetype/dejavu/";
 
@@ -221,22 +223,72 @@ void draw_text(cairo_t* cr, const Paper& paper, const Page& page) {
     if (!run.empty()) draw_run(cr, paper, run);
 }
 
-void draw_dots(cairo_t* cr, const Paper& paper, const Page& page) {
-    int in_path = 0;
+// The dots of one column width (density) on a page as a 1-bit mask: a pixel a column wide
+// and a pin row (1/72 inch) high, or 1/216 inch high with each pin three rows tall when the
+// passes of the page lie between pin rows. The mask is drawn once, so the cost follows the
+// page's ink and not its number of dots (a PDF stores it compressed, one bit a pixel).
+struct DotMask {
+    std::int64_t width = 0;  // of a column, in x units
+    int row_height = kYPerPin;
+    std::vector<const DotColumn*> columns;
+};
+
+std::vector<DotMask> dot_masks(const Page& page) {
+    std::map<std::int64_t, DotMask> by_width;
     for (const DotColumn& column : page.dots) {
-        const double cx = x_pt(paper, column.x) + width_pt(column.width) / 2;
+        DotMask& mask = by_width[column.width];
+        mask.width = column.width;
+        if (column.y % kYPerPin != 0) mask.row_height = 1;
+        mask.columns.push_back(&column);
+    }
+    std::vector<DotMask> masks;
+    for (auto& entry : by_width) masks.push_back(std::move(entry.second));
+    return masks;
+}
+
+void set_pixel(unsigned char* data, int stride, int x, int y) {
+    // cairo's A1 pixels fill 32-bit words from the low bit on little-endian machines.
+    const int bit = std::endian::native == std::endian::little ? x % 32 : 31 - x % 32;
+    auto* word = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride) + x / 32;
+    *word |= std::uint32_t{1} << bit;
+}
+
+void draw_dot_mask(cairo_t* cr, const Paper& paper, const DotMask& mask) {
+    const int rows_per_pin = kYPerPin / mask.row_height;
+    const int height = kPageHeight / mask.row_height;
+    int width = 1;
+    for (const DotColumn* column : mask.columns)
+        width = std::max(width, static_cast<int>((column->x + mask.width / 2) / mask.width) + 1);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A1, width, height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return;
+    }
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (const DotColumn* column : mask.columns) {
+        const int x = static_cast<int>((column->x + mask.width / 2) / mask.width);
         for (int pin = 0; pin < 8; ++pin) {
-            if (!(column.pins & (0x80 >> pin))) continue;
-            const double cy = y_pt(column.y + pin * kYPerPin) + kDotRadiusPt;
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, cx, cy, kDotRadiusPt, 0, 6.283185307179586);
-            if (++in_path == 4096) {
-                cairo_fill(cr);
-                in_path = 0;
-            }
+            if (!(column->pins & (0x80 >> pin))) continue;
+            const int top = (column->y + pin * kYPerPin) / mask.row_height;
+            for (int r = 0; r < rows_per_pin && top + r < height; ++r) set_pixel(data, stride, x, top + r);
         }
     }
-    if (in_path) cairo_fill(cr);
+    cairo_surface_mark_dirty(image);
+    cairo_save(cr);
+    cairo_translate(cr, x_pt(paper, 0), 0);
+    cairo_scale(cr, width_pt(mask.width), y_pt(mask.row_height));
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_mask(cr, pattern);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+}
+
+void draw_dots(cairo_t* cr, const Paper& paper, const Page& page) {
+    for (const DotMask& mask : dot_masks(page)) draw_dot_mask(cr, paper, mask);
 }
 
 void draw_page(cairo_t* cr, const Page& page, const Paper& paper) {

@@ -1,6 +1,6 @@
 // Drawing the page model of the virtual printer with cairo: a PDF of all pages, or one PNG a
 // page. Text is real text (selectable, searchable) in DejaVu Sans Mono, each character at its
-// exact cell; graphics are drawn as dots.
+// exact cell; graphics are drawn as one 1-bit mask a page and density.
 #pragma once
 
 #include <string>

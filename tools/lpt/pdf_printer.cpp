@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "common/platform/printer_spec.h"
 #include "tools/lpt/page_render.h"
 
 namespace velmora::lpt {
@@ -55,7 +54,5 @@ std::string write_summary_log(const Printout& printout, const std::string& pdf_p
     if (!log) return "cannot write " + log_path;
     return "";
 }
-
-void install_pdf_printer() { register_pdf_printer(print_stream_to_pdf); }
 
 }  // namespace velmora::lpt

@@ -1,6 +1,6 @@
 // The virtual printer as a whole: a printer stream rendered into a PDF with its summary of
-// unknown control codes written beside it, and the registration that lets the programs'
-// "pdf:FILE" port mapping use it.
+// unknown control codes written beside it (what velmora-lpt --log does for the programs'
+// "pdf:FILE" port).
 #pragma once
 
 #include <string>
@@ -22,8 +22,5 @@ std::string print_stream_to_pdf(const std::string& stream, const std::string& pd
 
 // Writes the summary of printout to log_path_for(pdf_path). Returns "" or what went wrong.
 std::string write_summary_log(const Printout& printout, const std::string& pdf_path);
-
-// Registers print_stream_to_pdf for the "pdf:" port mapping (common/platform/printer_spec.h).
-void install_pdf_printer();
 
 }  // namespace velmora::lpt

@@ -68,10 +68,13 @@ std::string code_text(unsigned char b) {
 
 class Interpreter {
 public:
-    explicit Interpreter(std::string_view bytes) : in_(bytes) {}
+    Interpreter(std::string_view bytes, const StreamLimits& limits) : in_(bytes), limits_(limits) {}
 
     Printout run() {
         while (!at_end() && !stopped_) step();
+        if (beyond_page_ink_ > 0)
+            out_.notes.push_back(std::to_string(beyond_page_ink_) + " characters or dot columns past " +
+                                 std::to_string(limits_.ink_per_page) + " on one page were not printed");
         if (beyond_carriage_ > 0)
             out_.notes.push_back(std::to_string(beyond_carriage_) +
                                  " characters or dot columns past the end of the wide carriage (13.6 inches) were not printed");
@@ -314,18 +317,30 @@ private:
     }
 
     Page* current_page() {
-        if (page_ >= kMaxPages) {
+        if (page_ >= limits_.pages) {
             stop_at_page_limit();
             return nullptr;
         }
         if (out_.pages.size() <= page_) out_.pages.resize(page_ + 1);
         return &out_.pages[page_];
     }
+    // The page where one more mark goes, or null when it has its fill (counted).
+    Page* page_with_room(std::size_t page_number) {
+        const std::size_t kept = page_;
+        page_ = page_number;
+        Page* page = current_page();
+        page_ = kept;
+        if (page && page->text.size() + page->dots.size() >= limits_.ink_per_page) {
+            ++beyond_page_ink_;
+            return nullptr;
+        }
+        return page;
+    }
 
     void stop_at_page_limit() {
         if (stopped_) return;
         stopped_ = true;
-        out_.notes.push_back("stopped after " + std::to_string(kMaxPages) + " pages");
+        out_.notes.push_back("stopped after " + std::to_string(limits_.pages) + " pages");
     }
 
     void place_text(unsigned char b, std::int64_t width) {
@@ -333,7 +348,7 @@ private:
             ++beyond_carriage_;
             return;
         }
-        Page* page = current_page();
+        Page* page = page_with_room(page_);
         if (!page) return;
         const bool emphasis = bold_ || double_strike_;
         const std::uint64_t key = (static_cast<std::uint64_t>(page_) << 40) | (static_cast<std::uint64_t>(y_) << 24) |
@@ -366,16 +381,14 @@ private:
             below = static_cast<unsigned char>(pins << rows_left);
         }
         if (here) {
-            Page* page = current_page();
+            Page* page = page_with_room(page_);
             if (!page) return;
             page->dots.push_back(DotColumn{x_, y_, width, here});
             page->ink_right = std::max(page->ink_right, x_ + width);
         }
         if (below) {
-            ++page_;
             const int y_below = y_ + rows_left * kYPerPin - kPageHeight;
-            Page* page = current_page();
-            --page_;
+            Page* page = page_with_room(page_ + 1);
             if (!page) return;
             page->dots.push_back(DotColumn{x_, y_below, width, below});
             page->ink_right = std::max(page->ink_right, x_ + width);
@@ -389,7 +402,7 @@ private:
             y_ -= kPageHeight;
             ++page_;
         }
-        if (page_ >= kMaxPages) stop_at_page_limit();
+        if (page_ >= limits_.pages) stop_at_page_limit();
     }
 
     void form_feed() {
@@ -397,7 +410,7 @@ private:
         ++page_;
         x_ = 0;
         y_ = 0;
-        if (page_ >= kMaxPages) stop_at_page_limit();
+        if (page_ >= limits_.pages) stop_at_page_limit();
     }
 
     void unknown(const std::string& name, std::size_t offset) {
@@ -415,6 +428,7 @@ private:
     }
 
     std::string_view in_;
+    StreamLimits limits_;
     std::size_t pos_ = 0;
     Printout out_;
     std::unordered_map<std::uint64_t, std::size_t> cell_at_;  // last cell printed at a head position
@@ -428,12 +442,15 @@ private:
     bool elite_ = false, compressed_ = false, expanded_ = false, expanded_line_ = false;
     std::int64_t pcl_width_ = 0;
     long beyond_carriage_ = 0;
+    long beyond_page_ink_ = 0;
     bool stopped_ = false;
 };
 
 }  // namespace
 
-Printout interpret_printer_stream(std::string_view bytes) { return Interpreter(bytes).run(); }
+Printout interpret_printer_stream(std::string_view bytes, const StreamLimits& limits) {
+    return Interpreter(bytes, limits).run();
+}
 
 double ink_width_inches(const Page& page) { return static_cast<double>(page.ink_right) / kXPerInch; }
 

@@ -4,6 +4,7 @@
 // codes it does not know. No I/O, so it can be tested and fuzzed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,9 +61,17 @@ struct Printout {
 };
 
 // Interprets a whole stream. Zero bytes are ignored silently; every other byte prints,
-// moves the head, changes the mode or is counted as unknown. Bounded: at most kMaxPages.
+// moves the head, changes the mode or is counted as unknown. Bounded: at most kMaxPages, and
+// on each page at most kMaxInkPerPage characters and dot columns together (a little more
+// than a wide sheet of 240 dpi graphics at 1/216 inch line spacing, 7.8 million); what a
+// page cannot take is counted in a note.
 constexpr std::size_t kMaxPages = 5000;
-Printout interpret_printer_stream(std::string_view bytes);
+constexpr std::size_t kMaxInkPerPage = std::size_t{1} << 23;
+struct StreamLimits {
+    std::size_t pages = kMaxPages;
+    std::size_t ink_per_page = kMaxInkPerPage;
+};
+Printout interpret_printer_stream(std::string_view bytes, const StreamLimits& limits = {});
 
 // Width of the ink in inches of the page's widest line.
 double ink_width_inches(const Page& page);

@@ -27,7 +27,6 @@
 #include "common/platform/headless_backend.h"
 #include "common/platform/key_script.h"
 #include "print/shell/print_program.h"
-#include "tools/lpt/pdf_port_process.h"
 #include "utilities/utilities_program.h"
 
 namespace {
@@ -126,7 +125,6 @@ int main(int argc, char** argv) {
     config.date = date;
 
     catch_crashes();
-    velmora::lpt::install_pdf_printer_process();
     velmora::HeadlessBackend backend(std::move(config));
     velmora::install_backend(&backend);
     int status = 0;

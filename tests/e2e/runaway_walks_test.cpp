@@ -2,7 +2,7 @@
 // that all list the next person as their child. Every descendant walk lists that child once
 // per parent (3^20 routes before); the relationship search ends at its level limit. And a
 // lattice where each person is the child of three parents of one generation, whose search
-// for someone who is not a descendant would run for ages, ends at Esc.
+// for someone who is not a descendant would run for ages (damaged_families.h), ends at Esc.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/descendants/list_test_support.h"
+#include "tests/support/damaged_families.h"
 #include "tools/make_demo/family_builder.h"
 
 namespace velmora::test {
@@ -199,27 +200,10 @@ TEST(RunawayWalks, AChildOfTwoMarriagesIsListedOnceUnderEachParent) {
     expect_file("list", disk_file(dir), expected);
 }
 
-// Generations of three, each person the child of all three of the generation above (a chain
-// of cousin marriages in damaged data): 3^g routes to generation g. The search for someone
-// outside the family would visit them all.
-int build_lattice(const std::string& dir) {
-    FamilyBuilder f;
-    std::vector<int> above = {f.person({.name = "Root Lattice"})};
-    for (int g = 1; g <= 21; ++g) {
-        std::vector<int> generation;
-        for (int i = 0; i < 3; ++i) generation.push_back(f.person({.name = "G" + std::to_string(g) + " Lattice"}));
-        for (int parent : above) f.marriage(parent, 0, generation);
-        above = generation;
-    }
-    const int stranger = f.person({.name = "Stranger Outside"});
-    f.write(dir);
-    return stranger;
-}
-
 TEST(RunawayWalks, EscEndsTheSearchForTheRelatedPerson) {
     ScratchDir dir;
     write_options(dir.path());
-    const int stranger = build_lattice(dir.path());
+    const int stranger = write_lattice_family(dir.path());
     // Forty-nine persons searched, Esc at the fiftieth.
     const std::string keys = menu_keys('B', 'D') + file_name_keys('B') + "1{Enter}" +
                              answer_keys(",,,,,N,Y," + std::to_string(stranger)) + "{~50:Esc}S{Enter}";

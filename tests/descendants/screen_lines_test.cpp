@@ -15,8 +15,8 @@ namespace {
 
 // D on the screen for person 1, the five questions and the confirmation at their defaults,
 // Enter at each of `pages` page prompts, then S at the menu.
-std::string screen_list_keys(int pages) {
-    std::string keys = menu_keys('D', 'D') + "1{Enter}" + answer_keys(",,,,,");
+std::string screen_list_keys(int pages, const std::string& answers = ",,,,,") {
+    std::string keys = menu_keys('D', 'D') + "1{Enter}" + answer_keys(answers);
     for (int p = 0; p < pages; ++p) keys += "{Enter}";
     return keys + "S{Enter}";
 }
@@ -90,6 +90,32 @@ TEST(ScreenLines, PagesCountTheRowsTheirPersonsUse) {
             EXPECT_EQ(page.text(row++, 1, 80), second) << p << " child " << c;
         }
     }
+}
+
+// Eight marriages, each spouse and the spouse's dates on rows of their own: 24 rows. The
+// page breaks after the 21st, inside the person, so that the heading stays on the screen.
+TEST(ScreenLines, APersonLongerThanThePageGoesOnOnTheNextPage) {
+    ScratchDir dir;
+    write_options(dir.path());
+    FamilyBuilder f;
+    const int adam = f.person({.name = "Adam Root"});
+    auto wife = [](int m) { return "Wife " + std::to_string(m) + " Of Adam With A Long Maiden Names"; };
+    for (int m = 1; m <= 8; ++m)
+        f.marriage(adam, f.person({.name = wife(m), .sex = 'F', .birth = "ABT 12 DEC 1888", .death = "ABT 31 DEC 1950"}));
+    f.write(dir.path());
+    const RigRun run = run_rig("print", dir.path(), screen_list_keys(2));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    const auto pages = page_prompts(run);
+    ASSERT_EQ(pages.size(), 2u);
+    auto expect_marriage = [&](const Screen& page, int row, int m) {
+        EXPECT_EQ(page.text(row, 1, 80), pad(m == 1 ? "* Adam Root m. " : blanks(12) + "m. ", 80)) << m;
+        EXPECT_EQ(page.text(row + 1, 1, 80), pad(blanks(30) + wife(m) + " ", 80)) << m;
+        EXPECT_EQ(page.text(row + 2, 1, 80), pad(blanks(15) + "(ABT 12 DEC 1888) - (ABT 31 DEC 1950)", 80)) << m;
+    };
+    EXPECT_EQ(pages[0]->text(1, 1, 16), "DESCENDANTS OF: ");
+    for (int m = 1; m <= 7; ++m) expect_marriage(*pages[0], 3 * m, m);
+    EXPECT_EQ(pages[1]->text(1, 1, 16), "DESCENDANTS OF: ");
+    expect_marriage(*pages[1], 3, 8);
 }
 
 // Level 20, 40 blanks of indentation: "* " and the 40-character name pass column 79, so the

@@ -1,7 +1,10 @@
 // What the descendant list writes: page headings and breaks with the generation bar, and for
 // each listed person the indented name line with code number, extra field and dates, the
 // marriages with spouses (wrapped at the line length, later marriages on continuation
-// lines), the relationship line and the message lines.
+// lines), the relationship line and the message lines. On the screen no line reaches
+// column 80: a piece that does not fit goes on a continuation line, and the rows a page
+// uses are counted so that its heading stays in view.
+#include <algorithm>
 #include <string>
 
 #include "common/data/data_files.h"
@@ -23,14 +26,22 @@ constexpr const char* kGenerationBar = "1  2  3  4  5  6  7  8  9  10 11 12 13 1
 constexpr int kBrightWhite = 15;
 constexpr int kMaxMarriages = 8, kMaxMessageLines = 7;
 constexpr int kDisplayWrapColumn = 50, kDisplayWrapIndent = 30;
+// A character in column 80 takes the cursor to the next row, where the line end would start
+// one more: screen lines hold 79 characters.
+constexpr int kScreenLineLength = 79, kScreenColumns = 80;
+// The rows of a screen page below its heading and the blank row after it, down to row 23:
+// row 24 holds "ENTER=more S=Stop ".
+constexpr int kScreenListRows = 21;
 
 // One listed person while it is written: the marriage column (where the first marriage
-// text began) and the running column of the current line.
+// text began, 0 until then) and the running column of the current line, which on the screen
+// may hold only the blanks in front of a continuation so far.
 struct ListedLine {
     const PersonRecord& person;
     int level = 0;
     int marriage_column = 0;
     int column = 0;
+    bool text_on_line = false;
 };
 
 // What is written for the listed person, handed to the channel in one piece before
@@ -51,6 +62,7 @@ const DescendantListOptions& list_options() { return descendant_list.options; }
 void write(ListedLine& line, std::string_view text) {
     pending += text;
     line.column += static_cast<int>(text.size());
+    if (text.find_first_not_of(' ') != std::string_view::npos) line.text_on_line = true;
 }
 
 void write_repeated(ListedLine& line, std::string_view piece, int times) {
@@ -63,11 +75,50 @@ void write_blanks(ListedLine& line, int count) {
     line.column += count;
 }
 
+// The rows a line of that many characters takes on the screen, its line end included.
+int screen_rows(int characters) { return characters / kScreenColumns + 1; }
+
+// The rows a screen page has for the list: one fewer under the two-row heading of a list
+// with relationships.
+int screen_list_rows() { return kScreenListRows - (list_options().compute_relationships ? 1 : 0); }
+
+// On the screen a person whose lines would scroll the heading away goes on on the next page.
+void count_line(int characters) {
+    if (!display_mode()) {
+        ++output.line_count;
+        return;
+    }
+    output.line_count += screen_rows(characters);
+    if (output.line_count >= screen_list_rows()) page_break();
+}
+
 void end_line(ListedLine& line) {
     pending += output.line_end;
-    ++output.line_count;
+    const int characters = line.column;
     line.column = 0;
+    line.text_on_line = false;
+    count_line(characters);
 }
+
+// On the screen, makes room for a piece of that width: when it would pass the line's end,
+// a continuation line starts (blanks alone written so far are taken back instead), under the
+// first marriage text as in print, or under the name before the marriages, or at column 31
+// where that leaves no room.
+void fit(ListedLine& line, int width) {
+    if (!display_mode() || line.column + width <= kScreenLineLength) return;
+    const auto blanks_so_far = static_cast<std::size_t>(line.column);
+    if (!line.text_on_line && pending.size() >= blanks_so_far &&
+        pending.find_first_not_of(' ', pending.size() - blanks_so_far) == std::string::npos) {
+        pending.resize(pending.size() - blanks_so_far);
+        line.column = 0;
+    } else {
+        end_line(line);
+    }
+    int indent = line.marriage_column > 0 ? line.marriage_column + 3 : 2 * line.level + 2;
+    if (indent + width > kScreenLineLength) indent = kDisplayWrapIndent;
+    write_blanks(line, indent);
+}
+
 
 // A field read in place, without its trailing blanks.
 std::string_view trimmed_field(std::string_view bytes, int offset, int width) {
@@ -89,10 +140,14 @@ void write_indentation(ListedLine& line) { write_repeated(line, display_mode() ?
 
 void write_name(ListedLine& line, std::string_view name) {
     if (display_mode()) {
+        // Deep in the list the indentation and the name alone may pass the line's end:
+        // the name is cut there.
+        const auto room = static_cast<std::size_t>(std::max(0, kScreenLineLength - line.column));
+        const std::string_view shown = name.substr(0, std::min(name.size(), room));
         flush_pending();
         set_colour(kBrightWhite, options.FormB);
-        write(line, name);
-        write(line, " ");
+        write(line, shown);
+        if (line.column < kScreenLineLength) write(line, " ");
         flush_pending();
         set_colour(options.DataF, options.FormB);
         return;
@@ -116,12 +171,15 @@ void write_name(ListedLine& line, std::string_view name) {
 // The code number and the extra field after a name, when asked for.
 void write_number_and_extra_field(ListedLine& line, const PersonRecord& person) {
     if (list_options().print_code_numbers_list) {
+        const std::string_view number = trimmed_field(person.bytes, PersonRecord::kCodeNumber.offset, PersonRecord::kCodeNumber.width);
+        fit(line, static_cast<int>(number.size()) + 2);
         write(line, "#");
-        write(line, trimmed_field(person.bytes, PersonRecord::kCodeNumber.offset, PersonRecord::kCodeNumber.width));
+        write(line, number);
         write(line, " ");
     }
     const std::string_view extra = trimmed_field(person.bytes, PersonRecord::kRefField.offset, PersonRecord::kRefField.width);
     if (list_options().print_extra_field && !extra.empty()) {
+        fit(line, static_cast<int>(extra.size()) + 3);
         write(line, "[");
         write(line, extra);
         write(line, "] ");
@@ -129,6 +187,8 @@ void write_number_and_extra_field(ListedLine& line, const PersonRecord& person) 
 }
 
 // "(birth) - " or "(      ) - " when only the death date is known.
+int birth_width(std::string_view birth) { return birth.empty() ? 11 : static_cast<int>(birth.size()) + 5; }
+
 void write_birth(ListedLine& line, std::string_view birth) {
     if (birth.empty()) {
         write(line, "(      ) - ");
@@ -146,10 +206,13 @@ void write_person_line(ListedLine& line) {
     write_number_and_extra_field(line, line.person);
     const std::string_view birth = trimmed_date(line.person, kBirth), death = trimmed_date(line.person, kDeath);
     if (!birth.empty() || !death.empty()) {
+        fit(line, birth_width(birth));
         write_birth(line, birth);
         if (death.empty()) {
-            write(line, "     ");
+            // On the screen only as many as fit before the line's end.
+            write_blanks(line, display_mode() ? std::min(5, kScreenLineLength - line.column) : 5);
         } else {
+            fit(line, static_cast<int>(death.size()) + 3);
             write(line, "(");
             write(line, death);
             write(line, ") ");
@@ -170,6 +233,8 @@ void write_spouse(ListedLine& line, const PersonRecord& spouse) {
     if (display_mode() && line.marriage_column + length > kDisplayWrapColumn) {
         end_line(line);
         write_blanks(line, kDisplayWrapIndent);
+    } else if (display_mode()) {
+        fit(line, length + 1);
     } else if (line.column + length + 1 > list_options().max_line_length) {
         wrap(line);
     }
@@ -178,7 +243,9 @@ void write_spouse(ListedLine& line, const PersonRecord& spouse) {
     write_number_and_extra_field(line, spouse);
     const std::string_view birth = trimmed_date(spouse, kBirth), death = trimmed_date(spouse, kDeath);
     if (birth.empty() && death.empty()) return;
-    if (line.column + static_cast<int>(birth.size() + death.size()) + 5 > list_options().max_line_length) wrap(line);
+    // The screen measures the dates as written; print keeps its own estimate of them.
+    if (display_mode()) fit(line, birth_width(birth) + (death.empty() ? 0 : static_cast<int>(death.size()) + 2));
+    else if (line.column + static_cast<int>(birth.size() + death.size()) + 5 > list_options().max_line_length) wrap(line);
     write_birth(line, birth);
     if (death.empty()) return;
     write(line, "(");
@@ -190,6 +257,7 @@ void write_marriage(ListedLine& line, int slot) {
     // The marriage stays in its buffer while the spouse is read from the person file.
     const MarriageRecord& marriage = read_marriage(decode_record_code(line.person.marriage(slot)));
     const std::string_view date = trimmed_field(marriage.bytes, MarriageRecord::kMarriageDate.offset, MarriageRecord::kMarriageDate.width);
+    fit(line, date.empty() ? 3 : static_cast<int>(date.size()) + 6);
     if (date.empty()) {
         write(line, "m. ");
     } else {
@@ -256,8 +324,14 @@ std::string relationship_of(const LineOfDescent& listed) {
 // takes the printer back to the start of the same line; the screen shows it on a row of its
 // own, so there it ends the line.
 void write_relationship(ListedLine& line, const std::string& text, bool more_follows) {
-    write_repeated(line, display_mode() ? "  " : "   ", line.level);
-    write(line, "  ");
+    if (display_mode()) {
+        // Under the name, or as far to the left as it needs to end before column 80.
+        const int under_name = 2 * line.level + 2, length = static_cast<int>(text.size());
+        write_blanks(line, std::max(0, std::min(under_name, kScreenLineLength - length)));
+    } else {
+        write_repeated(line, "   ", line.level);
+        write(line, "  ");
+    }
     write(line, text);
     if (!more_follows || display_mode()) {
         end_line(line);
@@ -276,7 +350,7 @@ void write_message_line(std::string_view text) {
     pending += descendant_list.message_indent;
     pending += text;
     pending += output.line_end;
-    ++output.line_count;
+    count_line(static_cast<int>(descendant_list.message_indent.size() + text.size()));
 }
 
 void write_text_file(const std::string& text) {
@@ -327,7 +401,8 @@ void start_page() {
     const DescendantListState& s = descendant_list;
     const bool related = s.options.compute_relationships;
     std::string heading = "DESCENDANTS OF: " + s.starting_name + "   ";
-    if (related) heading += "AS RELATED TO:  " + s.related.name;
+    // On the screen the related person's part of the heading has a row of its own.
+    if (related) heading += (display_mode() ? output.line_end : "") + "AS RELATED TO:  " + s.related.name;
     if (!display_mode() && s.options.date_on_each_page) heading += backend().dos_date();
     else if (related) heading += std::string(11, ' ');
     heading += "   PAGE " + number_text(s.page_number) + "\r\n" + output.line_end;

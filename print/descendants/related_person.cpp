@@ -26,11 +26,15 @@ void show_status(const std::string& text) {
     locate(cursor_row(), 1);
 }
 
+// Rows below the progress row that hold a message ("Push Enter" goes below them).
+int rows_below_progress = 0;
+
 // Kept in view on the row below while the progress goes on.
 void show_below_progress(const std::string& text) {
     const int row = cursor_row();
     print_at(row + 1, 1, text);
     locate(row, 1);
+    rows_below_progress = 1;
 }
 
 void show_progress(RecordCode code) {
@@ -71,6 +75,9 @@ int search_relative_table(LevelTable& table, RecordCode wanted) {
             continue;
         }
         if (table.on_line_above(level, next)) continue;  // their own ancestor: damaged data
+        // A search in damaged data can take ages; Esc (and a signal) ends it as in the list.
+        // Nothing was printed yet, so there is no printout to mark as interrupted.
+        if (esc_pressed()) throw ReturnToMenu{};
         shown = next;
         table.fill_children(level + 1, read_person(decode_record_code(next)));
         if (++level > kDeepestSearched) {
@@ -110,10 +117,11 @@ void choose_related_person() {
     RelatedPerson& related = descendant_list.related;
     related.name = person.name();
     climb_recorded_ancestors(related.ancestors, descendant_list.parents, number);
+    rows_below_progress = 0;
     const int level = search_relative_table(descendant_list.relative, encode_record_code(number));
     if (level < 0) {
         show_status("did not find a relationship between them");
-        print_line();
+        locate(cursor_row() + 1 + rows_below_progress, 1);
         print_text("Push Enter");
         wait_for_enter();
         throw ReturnToMenu{};

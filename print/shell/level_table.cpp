@@ -1,6 +1,7 @@
 // The level table. Filling skips what valid data never holds and what would multiply a walk
-// in damaged data: a marriage listed twice by one person, and a child listed twice by one
-// marriage. A child of two descendants (two different marriages) is kept under each.
+// in damaged data: a marriage listed twice by one person, and a child listed twice among one
+// person's marriages (the same marriage, or two of them). A child of two descendants (a
+// marriage of each) is kept under each.
 #include "print/shell/level_table.h"
 
 #include <algorithm>
@@ -47,12 +48,12 @@ void LevelTable::fill_children(int level, const PersonRecord& person,
 
 void LevelTable::append_children(int level, const MarriageRecord& marriage) {
     auto& list = slots[at_index(level)];
-    const int first_free = filled(level) + 1;
-    int next = first_free;
+    int next = filled(level) + 1;
     for (int c = 1; c <= kChildrenPerMarriage && next <= kSlots; ++c) {
         const RecordCode child = marriage.child(c);
         if (child.blank()) break;
-        if (std::find(list.begin() + first_free, list.begin() + next, child) != list.begin() + next) continue;
+        // Taken already, from this marriage or an earlier one of the same person.
+        if (std::find(list.begin() + 1, list.begin() + next, child) != list.begin() + next) continue;
         list[at_index(next++)] = child;
     }
 }

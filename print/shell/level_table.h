@@ -24,13 +24,15 @@ struct LevelTable {
     // Level holds only this person, in slot 1, with the cursor on it.
     void set_single(int level, RecordCode person);
     // Clears the level and fills it with the children of the person's marriages (blank
-    // marriage slots skipped; each marriage's children up to its first blank slot).
+    // marriage slots skipped; each marriage's children up to its first blank slot; a child
+    // already taken from an earlier marriage is not taken again).
     void fill_children(int level, const PersonRecord& person);
     // The same, calling after_marriage with each marriage read, right after its children were
     // appended (for walks that write each marriage's spouse there).
     void fill_children(int level, const PersonRecord& person,
                        const std::function<void(const MarriageRecord&)>& after_marriage);
-    // Appends the first children of one marriage behind the last filled slot of the level.
+    // Appends the first children of one marriage behind the last filled slot of the level,
+    // leaving out those the level holds already.
     void append_children(int level, const MarriageRecord& marriage);
 
     RecordCode at(int level, int slot) const {

@@ -19,6 +19,7 @@
 
 #include "common/platform/clock.h"
 #include "tests/support/command_run.h"
+#include "tests/support/damaged_families.h"
 #include "tests/support/rig.h"
 #include "tools/make_demo/family_builder.h"
 
@@ -445,6 +446,54 @@ TEST_F(TerminalProgram, SignalAtAReportPromptKeepsTheDiskFileWhole) {
         expect_terminal_restored(*pane_);
         const std::string kept = read_file(dir_.file("SIGTEST.TXT"));
         EXPECT_TRUE(kept == expected) << kept.size() << " bytes kept of " << expected.size();
+        pane_.reset();
+    }
+}
+
+// True once the process is gone (or a zombie waiting for its parent).
+bool process_ended(int pid) {
+    const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t paren = stat.rfind(')');
+    return paren == std::string::npos || stat.compare(paren + 1, 3, " Z ") == 0;
+}
+
+// The search for a related person who is not a descendant, in a family where it would run
+// for ages: the first Ctrl-C or SIGTERM ends the program at the search's next poll, and a
+// closed terminal (a hang-up) leaves no program running without it.
+TEST_F(TerminalProgram, OneSignalEndsALongSearchForTheRelatedPerson) {
+    const int stranger = write_lattice_family(dir_.path());
+    std::string stranger_keys;
+    for (const char digit : std::to_string(stranger)) stranger_keys += std::string(1, digit) + " ";
+    const struct {
+        const char* how;  // "C-c" typed, or the signal sent to the process
+        int signal;
+    } cases[] = {{"C-c", SIGINT}, {nullptr, SIGTERM}, {"hang-up", SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signal);
+        start_at_menu();
+        pane_->send("D Enter");
+        pane_->wait_for("Print decendents of:");
+        pane_->send("1 Enter");
+        pane_->wait_for("code number printed?");
+        pane_->send("Enter Enter Enter Enter Enter Enter Y Enter");
+        pane_->wait_for("Compute how each person is related to:");
+        pane_->send(stranger_keys + "Enter");
+        pane_->wait_for("Searching for relationship between them.");
+        const int pid = std::atoi(read_file(dir_.file("velmorap.pid")).c_str());
+        ASSERT_GT(pid, 0);
+        if (c.signal == SIGHUP) {
+            pane_.reset();  // the terminal closes
+            const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+            while (!process_ended(pid) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_TRUE(process_ended(pid)) << "velmorap still runs without its terminal";
+            if (!process_ended(pid)) ::kill(pid, SIGKILL);
+            continue;
+        }
+        if (c.how) pane_->send(c.how);
+        else ::kill(pid, c.signal);
+        pane_->wait_for("velmorap-status=" + std::to_string(128 + c.signal), true);
+        expect_terminal_restored(*pane_);
         pane_.reset();
     }
 }

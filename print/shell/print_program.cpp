@@ -4,8 +4,8 @@
 
 #include "common/data/alpha_index.h"
 #include "common/data/data_files.h"
+#include "common/dialogues/menu_frame.h"
 #include "common/options/field_editor.h"
-#include "common/options/menu_frame.h"
 #include "common/options/options.h"
 #include "common/options/options_screens.h"
 #include "common/options/title_screen.h"

@@ -20,7 +20,7 @@
 
 #include "common/data/alpha_index.h"
 #include "common/data/data_files.h"
-#include "common/data/person_lookup.h"
+#include "common/dialogues/person_lookup.h"
 #include "common/options/options.h"
 #include "common/platform/command_line.h"
 #include "common/platform/control.h"

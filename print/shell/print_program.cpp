@@ -97,10 +97,10 @@ void run_descendant_module(char selector) {
     try {
         run_descendant_report(selector);
     } catch (const ReturnToMenu&) {
-        if (reopen) open_data_files();
+        if (reopen) open_data_files(options.data_path);
         throw;
     }
-    if (reopen) open_data_files();
+    if (reopen) open_data_files(options.data_path);
 }
 
 void dispatch(char letter) {
@@ -138,8 +138,9 @@ void startup() {
 
 void load_settings_and_data() {
     load_options();
-    open_data_files();
+    open_data_files(options.data_path);
     load_alpha_index();
+    read_alt_key_file();
     show_data_file_errors();
     if (alpha_keys.too_large) {
         print_line();

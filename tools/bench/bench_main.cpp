@@ -168,7 +168,7 @@ void bench_name_search(const std::string& dir) {
     velmora::HeadlessBackend backend(std::move(config));
     velmora::install_backend(&backend);
     velmora::load_options();
-    velmora::open_data_files();
+    velmora::open_data_files(velmora::options.data_path);
     velmora::load_alpha_index();
     constexpr int kSearches = 200;
     double best = 1e30;

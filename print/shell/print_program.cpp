@@ -90,8 +90,9 @@ char choose_menu_letter() {
     }
 }
 
-// The descendant module borrows the data files' channels for its work files: after the
-// list and the name lists they are opened again, also when the report ends with ESC.
+// After the descendant list and the name lists the data files are opened again, also when
+// the report ends with ESC, so the menu counts them as they are now; the work files of
+// these reports (ALPHA*.DTA) are files of their own.
 void run_descendant_module(char selector) {
     const bool reopen = selector == 'D' || selector == 'P' || selector == 'N';
     try {

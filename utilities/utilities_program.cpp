@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/data/data_files.h"
+#include "common/dialogues/menu_frame.h"
 #include "common/options/field_editor.h"
-#include "common/options/menu_frame.h"
 #include "common/options/options.h"
 #include "common/options/options_screens.h"
 #include "common/options/title_screen.h"
@@ -33,9 +33,8 @@ const MenuItem kMenuItems[] = {
 
 // Reopens (and so recounts) the data files and reloads the Alt keys; also after a copy was saved or restored.
 void reopen_data_and_alt_keys() {
-    open_data_files();
-    print_at(24, 59, "Reading alt key file");
-    load_alt_keys();
+    open_data_files(options.data_path);
+    read_alt_key_file();
     show_data_file_errors();
 }
 

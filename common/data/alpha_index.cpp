@@ -2,7 +2,6 @@
 #include "common/data/alpha_index.h"
 
 #include "common/data/data_files.h"
-#include "common/options/field_editor.h"
 #include "common/platform/console.h"
 #include "common/text/letter_fold.h"
 
@@ -26,8 +25,6 @@ void load_alpha_index() {
             for (int n = 1; n <= entries; ++n) alpha_keys.keys.push_back(folded(data.alpha.read(n)));
         }
     }
-    print_at(24, 59, "Reading alt key file");
-    load_alt_keys();
 }
 
 }  // namespace velmora

@@ -17,8 +17,8 @@ struct AlphaIndex {
 
 extern AlphaIndex alpha_keys;
 
-// Reads ALPHFILE.DT4 (already open) into alpha_keys, showing "Reading alpha index " and
-// "Reading alt key file" at row 24, column 59, then loads the Alt-key texts.
+// Reads ALPHFILE.DT4 (already open) into alpha_keys, showing "Reading alpha index " at
+// row 24, column 59 in blinking white when the file holds entries.
 void load_alpha_index();
 
 }  // namespace velmora

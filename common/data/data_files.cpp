@@ -1,7 +1,6 @@
 // Opening, counting and reading the data files.
 #include "common/data/data_files.h"
 
-#include "common/options/options.h"
 #include "common/platform/console.h"
 #include "common/text/text_format.h"
 
@@ -12,7 +11,7 @@ DataFileState data;
 namespace {
 
 void open_one(RecordFile& file, const char* name, int record_length) {
-    if (file.open(options.data_path + name, record_length)) return;
+    if (file.open(data.path + name, record_length)) return;
     if (data.open_errors.empty()) data.open_error_reason = file.error();
     data.open_errors += (data.open_errors.empty() ? "" : " ") + std::string(name);
 }
@@ -27,8 +26,9 @@ const Record& read_into(const RecordFile& file, Record& buffer, int n) {
 
 }  // namespace
 
-void open_data_files() {
+void open_data_files(const std::string& data_path) {
     close_data_files();
+    data.path = data_path;
     data.open_errors.clear();
     data.open_error_reason.clear();
     open_one(data.persons, "FAMLFILE.DT4", PersonRecord::kLength);
@@ -41,7 +41,7 @@ void open_data_files() {
 
 void show_data_file_errors() {
     if (data.open_errors.empty()) return;
-    const std::string where = options.data_path.empty() ? "the current directory" : options.data_path;
+    const std::string where = data.path.empty() ? "the current directory" : data.path;
     print_at(24, 1, fit_width(" Data files in " + where + " can not be opened (" + data.open_error_reason + "):", 79));
     print_at(25, 1, fit_width(" " + data.open_errors, 79));
     wait_seconds(5);

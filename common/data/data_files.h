@@ -24,6 +24,9 @@ struct DataFileState {
     // Each file's record count plus one: the number the next new record would get.
     int person_count = 1, marriage_count = 1, message_count = 1, location_count = 1, alpha_count = 1;
 
+    // The data path the files were opened in ("" for the current directory).
+    std::string path;
+
     // Names of the files that could not be opened, separated by blanks (for example all five
     // when the data path names a missing directory), and why the first of them failed.
     std::string open_errors;
@@ -32,10 +35,11 @@ struct DataFileState {
 
 extern DataFileState data;
 
-// Opens the five files in the data path (missing files are created empty) and counts them,
-// so the counts are always those of the files just opened.
-// Files that cannot be opened count as empty and are named in data.open_errors.
-void open_data_files();
+// Opens the five files in data_path, a directory with its separator or "" for the current
+// one (missing files are created empty), and counts them, so the counts are always those of
+// the files just opened. Files that cannot be opened count as empty and are named in
+// data.open_errors.
+void open_data_files(const std::string& data_path);
 void close_data_files();
 // Shows which data files could not be opened and why (rows 24 and 25, 5 seconds); nothing
 // when all opened.

@@ -248,4 +248,9 @@ void load_alt_keys() {
     for (int r = 1; r <= kAltKeyRecords; ++r) alt_texts[static_cast<std::size_t>(r - 1)] = file.read(r).substr(0, kAltTextWidth);
 }
 
+void read_alt_key_file() {
+    print_at(24, 59, "Reading alt key file");
+    load_alt_keys();
+}
+
 }  // namespace velmora

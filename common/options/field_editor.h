@@ -51,5 +51,8 @@ extern std::array<std::string, kAltKeyRecords> alt_texts;
 // Opens ALTKEYS.DT4 in the data path, reinitialises it when shorter than 35 records, and
 // reads the texts.
 void load_alt_keys();
+// Shows "Reading alt key file" at row 24, column 59 in the colour in use, then loads them:
+// the last step of both programs' start-up.
+void read_alt_key_file();
 
 }  // namespace velmora

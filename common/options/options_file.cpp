@@ -1,8 +1,5 @@
 // Reading and writing FOPTIONS.DT4. One table lists the 54 short records in file order with
 // their key, value form and the setting they hold; reading and writing both walk it.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 
@@ -167,11 +164,7 @@ std::string options_file_read_only(const std::string& dos_name) {
     // The file is replaced as a whole (a rename over it), which a read-only mode does not
     // stop: the mode is asked first, so one the user made read-only stays as it is.
     // Without any write bit it counts as read-only for root too, who could replace it anyway.
-    const std::string target = host_path(dos_name);
-    struct stat info {};
-    if (::stat(target.c_str(), &info) != 0) return {};
-    const bool no_write_bit = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    if (no_write_bit || ::access(target.c_str(), W_OK) != 0) return "The options file " + dos_name + " is read-only";
+    if (file_read_only(dos_name)) return "The options file " + dos_name + " is read-only";
     return {};
 }
 
@@ -179,7 +172,7 @@ std::string write_options(const OptionSettings& settings, const std::string& pat
     const std::string bytes = options_file_bytes(settings, path_text);
     if (std::string refused = options_file_read_only(kOptionsFileName); !refused.empty()) return refused;
     // Written whole through a link to its file, never half (see replace_file_whole).
-    if (file_faults().disk_full || !replace_file_whole(host_path(kOptionsFileName), bytes).empty())
+    if (!replace_file_whole(host_path(kOptionsFileName), bytes).empty())
         return "Can not write the options file " + std::string(kOptionsFileName);
     return {};
 }

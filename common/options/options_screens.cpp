@@ -19,7 +19,9 @@
 namespace velmora {
 namespace {
 
-// The settings being edited; they live only while the screens are shown.
+// The settings being edited: filled afresh each time the screens are shown (from the options
+// file, or the settings in use when it cannot be read) and written to the file when they
+// end; between two showings nothing reads them.
 struct OptionsForm {
     OptionSettings s;
     std::string path;  // the 42-character "PathF" text

@@ -115,6 +115,20 @@ long long file_length(std::string_view dos_name) {
     return static_cast<long long>(st.st_size);
 }
 
+bool same_file(std::string_view dos_a, std::string_view dos_b) {
+    struct stat a {}, b {};
+    if (::stat(host_path(dos_a).c_str(), &a) != 0 || ::stat(host_path(dos_b).c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool file_read_only(std::string_view dos_name) {
+    const std::string path = host_path(dos_name);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    const bool no_write_bit = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return no_write_bit || ::access(path.c_str(), W_OK) != 0;
+}
+
 bool delete_file(std::string_view dos_name) { return ::unlink(host_path(dos_name).c_str()) == 0; }
 
 namespace {
@@ -193,7 +207,6 @@ std::optional<std::vector<std::string>> read_text_lines(std::string_view dos_nam
 std::string copy_file(std::string_view from_dos, std::string_view to_dos) {
     auto data = read_whole_file(from_dos);
     if (!data) return "cannot read " + std::string(from_dos);
-    if (injected_write_failure()) return "disk full";
     return replace_file_whole(host_path(to_dos), *data, std::string(to_dos));
 }
 

@@ -20,6 +20,11 @@ std::string host_path(std::string_view dos_name);
 bool file_exists(std::string_view dos_name);
 // Length in bytes, or -1 when the file is missing.
 long long file_length(std::string_view dos_name);
+// True when both names lead to one existing file (through links, by any spelling).
+bool same_file(std::string_view dos_a, std::string_view dos_b);
+// True when the file exists and may not be written: no write bit at all (read-only also to
+// root, who could write it anyway) or not writable by this user. A missing file is not.
+bool file_read_only(std::string_view dos_name);
 bool delete_file(std::string_view dos_name);
 // Names (as stored on disk) in the directory of pattern matching its DOS wildcard
 // (`*` and `?`, compared in capitals), sorted.
@@ -42,7 +47,8 @@ struct FileFaults {
     int writes_seen = 0;
 };
 FileFaults& file_faults();
-// Counts one write; true when the injected faults make it fail (report files use it too).
+// Counts one write; true when the injected faults make it fail (report files and
+// replace_file_whole use it too).
 bool injected_write_failure();
 
 // A random-access file of fixed-length records, mapped for reading (or, where it cannot be

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/platform/dos_files.h"
+
 namespace velmora {
 namespace {
 
@@ -150,6 +152,7 @@ void discard_file_whole(PreparedFile& prepared) {
 }
 
 std::string replace_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown) {
+    if (injected_write_failure()) return "disk full";
     PreparedFile prepared = prepare_file_whole(path, write, shown);
     return commit_file_whole(prepared);
 }

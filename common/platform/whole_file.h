@@ -37,7 +37,7 @@ std::string commit_file_whole(PreparedFile& prepared);
 void discard_file_whole(PreparedFile& prepared);
 
 // Both steps at once. shown names the file in messages ("cannot write <shown>: <why>"); it
-// defaults to path.
+// defaults to path. The test rig's injected faults count it as one write ("disk full").
 std::string replace_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown = {});
 std::string replace_file_whole(const std::string& path, std::string_view bytes, const std::string& shown = {});
 

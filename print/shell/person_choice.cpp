@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/data/data_files.h"
-#include "common/data/person_lookup.h"
+#include "common/dialogues/person_lookup.h"
 #include "common/text/text_format.h"
 #include "print/shell/report_control.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/data/alpha_index.h"
 #include "common/data/data_files.h"
+#include "common/dialogues/menu_frame.h"
 #include "common/options/field_editor.h"
-#include "common/options/menu_frame.h"
 #include "common/options/options.h"
 #include "common/options/options_screens.h"
 #include "common/options/title_screen.h"
@@ -90,17 +90,18 @@ char choose_menu_letter() {
     }
 }
 
-// The descendant module borrows the data files' channels for its work files: after the
-// list and the name lists they are opened again, also when the report ends with ESC.
+// After the descendant list and the name lists the data files are opened again, also when
+// the report ends with ESC, so the menu counts them as they are now; the work files of
+// these reports (ALPHA*.DTA) are files of their own.
 void run_descendant_module(char selector) {
     const bool reopen = selector == 'D' || selector == 'P' || selector == 'N';
     try {
         run_descendant_report(selector);
     } catch (const ReturnToMenu&) {
-        if (reopen) open_data_files();
+        if (reopen) open_data_files(options.data_path);
         throw;
     }
-    if (reopen) open_data_files();
+    if (reopen) open_data_files(options.data_path);
 }
 
 void dispatch(char letter) {
@@ -138,8 +139,9 @@ void startup() {
 
 void load_settings_and_data() {
     load_options();
-    open_data_files();
+    open_data_files(options.data_path);
     load_alpha_index();
+    read_alt_key_file();
     show_data_file_errors();
     if (alpha_keys.too_large) {
         print_line();

@@ -1,8 +1,6 @@
 // Report channel, page control and printer code sets.
 #include "print/shell/report_output.h"
 
-#include <filesystem>
-
 #include "common/options/field_editor.h"
 #include "common/options/options.h"
 #include "common/platform/backend.h"
@@ -57,12 +55,9 @@ constexpr OwnFile kOwnFiles[] = {{"FAMLFILE.DT4", true}, {"ALPHFILE.DT4", true},
                                  {"MESSFILE.DT4", true}, {"LOCATEFL.DT4", true}, {kAltKeysFileName, true},
                                  {kOptionsFileName, false}};
 
-bool is_own_file(const std::string& host_name) {
-    std::error_code ec;
-    for (const OwnFile& own : kOwnFiles) {
-        const std::string path = host_path((own.in_data_path ? options.data_path : std::string()) + own.name);
-        if (std::filesystem::equivalent(host_name, path, ec)) return true;
-    }
+bool is_own_file(const std::string& dos_name) {
+    for (const OwnFile& own : kOwnFiles)
+        if (same_file(dos_name, (own.in_data_path ? options.data_path : std::string()) + own.name)) return true;
     return false;
 }
 
@@ -150,7 +145,7 @@ void choose_output_file(const ChannelLayout& layout) {
     output.disk_file_name = ask_field(2, 26, output.disk_file_name);
     const std::string name = rtrim(output.disk_file_name);
     if (name.empty()) channel_failed("No file name was given");
-    if (is_own_file(host_path(name))) channel_failed(name + " is one of the program's own files");
+    if (is_own_file(name)) channel_failed(name + " is one of the program's own files");
     output.channel = open_append_sink(host_path(name));
     output.open = true;
     if (!output.channel->ok()) channel_failed(output.channel->error());

@@ -7,6 +7,7 @@
 
 #include "common/data/alpha_index.h"
 #include "common/data/data_files.h"
+#include "common/options/field_editor.h"
 #include "common/options/options.h"
 #include "common/platform/backend.h"
 #include "common/platform/headless_backend.h"
@@ -40,10 +41,11 @@ public:
     DataSession(const DataSession&) = delete;
     DataSession& operator=(const DataSession&) = delete;
 
-    // Opens the data files and loads the alpha index, then clears the screen.
+    // Opens the data files and loads the alpha index and the Alt keys, then clears the screen.
     void open() {
-        open_data_files();
+        open_data_files(options.data_path);
         load_alpha_index();
+        read_alt_key_file();
         screen().clear();
     }
     const ScratchDir& dir() const { return dir_; }

@@ -2,7 +2,7 @@
 // and a working name search; the menu counts are checked through the rig.
 #include <gtest/gtest.h>
 
-#include "common/data/person_lookup.h"
+#include "common/dialogues/person_lookup.h"
 #include "common/text/text_format.h"
 #include "tests/data/data_session.h"
 #include "tools/make_demo/demo_family.h"

@@ -2,7 +2,7 @@
 // a small family written to a scratch directory.
 #include <gtest/gtest.h>
 
-#include "common/data/person_lookup.h"
+#include "common/dialogues/person_lookup.h"
 #include "common/platform/control.h"
 #include "common/text/text_format.h"
 #include "print/shell/person_choice.h"

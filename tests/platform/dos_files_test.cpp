@@ -89,6 +89,49 @@ TEST_F(DosFiles, CopiesAreByteExactAndReplaceALongerFile) {
     EXPECT_FALSE(file_exists("FOPTIONS.NEW"));
 }
 
+TEST_F(DosFiles, SameFileFollowsLinksAndSpellingsButNotEqualContents) {
+    ::mkdir("Data", 0755);
+    write_file("Data/famlfile.dt4", "x");
+    write_file("Data/copy.dt4", "x");
+    ::symlink("Data/famlfile.dt4", "link.dt4");
+    ::link("Data/famlfile.dt4", "hard.dt4");
+    // Legend: first name, second name, whether they are one file.
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"DATA\\FAMLFILE.DT4", "data/famlfile.dt4", true},
+        {"C:\\DATA\\FAMLFILE.DT4", "Data/famlfile.dt4", true},
+        {"LINK.DT4", "DATA\\FAMLFILE.DT4", true},
+        {"HARD.DT4", "DATA\\FAMLFILE.DT4", true},
+        {"DATA\\COPY.DT4", "DATA\\FAMLFILE.DT4", false},
+        {"MISSING.DT4", "DATA\\FAMLFILE.DT4", false},
+        {"MISSING.DT4", "MISSING.DT4", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(same_file(c.a, c.b), c.same) << c.a << " and " << c.b;
+}
+
+TEST_F(DosFiles, ReadOnlyIsAFileWithoutAWriteBitOrThatMayNotBeWritten) {
+    // Legend: the file's mode (0: no file), whether it counts as read-only, for root too.
+    const struct {
+        mode_t mode;
+        bool read_only;
+    } cases[] = {{0644, false}, {0200, false}, {0444, true}, {0555, true}, {0, false}};
+    for (const auto& c : cases) {
+        ::unlink("OPT.DT4");
+        if (c.mode != 0) {
+            write_file("OPT.DT4", "x");
+            ::chmod("OPT.DT4", c.mode);
+        }
+        EXPECT_EQ(file_read_only("opt.dt4"), c.read_only) << std::oct << c.mode;
+    }
+    if (::geteuid() == 0) return;  // root may write a file with a write bit for others only
+    write_file("MINE.DT4", "x");
+    ::chmod("MINE.DT4", 0044 | 0002);
+    EXPECT_TRUE(file_read_only("MINE.DT4"));
+}
+
 TEST_F(DosFiles, RecordWritesChangeOnlyTheirRecordAndFailCleanly) {
     write_file("DATA.DT4", "aaaabbbbcccc");
     RecordFile file;

@@ -1,5 +1,6 @@
 // replace_file_whole: regular files, links, dangling links, a full device, an unwritable
-// directory and the mode of the file replaced; and the options file written through a link.
+// directory, the mode of the file replaced and the injected faults; and the options file
+// written through a link.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <functional>
 
 #include "common/options/options.h"
+#include "common/platform/dos_files.h"
 #include "common/platform/whole_file.h"
 #include "tests/support/rig.h"
 
@@ -127,6 +129,31 @@ TEST(ReplaceFileWhole, ReadOnlyDirectoryIsReportedAndLeftAlone) {
     ::chmod(dir.path().c_str(), 0755);
     EXPECT_EQ(error, "cannot write " + dir.file("F") + ": Permission denied");
     EXPECT_EQ(read_file(dir.file("F")), "old");
+}
+
+TEST(ReplaceFileWhole, InjectedFaultsFailItAsOneWriteAndLeaveTheFile) {
+    ScratchDir dir;
+    write_file(dir.file("F"), "old");
+    // Legend: the faults set, the error expected, the file after, the writes counted.
+    const struct {
+        FileFaults faults;
+        const char* error;
+        const char* after;
+        int writes;
+    } cases[] = {
+        {FileFaults{.fail_write_number = 1}, "disk full", "old", 1},
+        {FileFaults{.fail_write_number = 2}, "", "new", 1},
+        {FileFaults{.disk_full = true}, "disk full", "old", 1},
+        {FileFaults{}, "", "new", 1},
+    };
+    for (const auto& c : cases) {
+        write_file(dir.file("F"), "old");
+        file_faults() = c.faults;
+        EXPECT_EQ(replace_file_whole(dir.file("F"), std::string("new")), c.error);
+        EXPECT_EQ(read_file(dir.file("F")), c.after);
+        EXPECT_EQ(file_faults().writes_seen, c.writes);
+    }
+    file_faults() = FileFaults{};
 }
 
 TEST(ReplaceFileWhole, OptionsFileThatIsALinkIsWrittenThroughIt) {

@@ -185,7 +185,7 @@ TEST(DeleteBlankMessages, AKeyPressHurriesTheRestOfThePass) {
             RecordedWaits waits("{Enter}", key_at);
             install_backend(&waits);
             options.data_path = dir.path() + "/";
-            open_data_files();
+            open_data_files(options.data_path);
             delete_blank_messages();
             close_data_files();
             const std::vector<int> expected =
@@ -212,7 +212,7 @@ protected:
     int run_pass(const FileFaults& faults) {
         HeadlessSession session("{Enter}");
         options.data_path = dir.path() + "/";
-        open_data_files();
+        open_data_files(options.data_path);
         file_faults() = faults;
         delete_blank_messages();
         return file_faults().writes_seen;

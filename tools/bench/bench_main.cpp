@@ -20,7 +20,7 @@
 
 #include "common/data/alpha_index.h"
 #include "common/data/data_files.h"
-#include "common/data/person_lookup.h"
+#include "common/dialogues/person_lookup.h"
 #include "common/options/options.h"
 #include "common/platform/command_line.h"
 #include "common/platform/control.h"
@@ -180,7 +180,7 @@ void bench_name_search(const std::string& dir) {
     velmora::HeadlessBackend backend(std::move(config));
     velmora::install_backend(&backend);
     velmora::load_options();
-    velmora::open_data_files();
+    velmora::open_data_files(velmora::options.data_path);
     velmora::load_alpha_index();
     constexpr int kSearches = 200;
     double best = 1e30;

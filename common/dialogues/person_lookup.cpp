@@ -1,7 +1,7 @@
 // The name search: a linear scan of the in-memory alpha index that holds back one match,
 // so that each candidate is offered knowing whether another one follows (continue prompt)
 // or not (final prompt).
-#include "common/data/person_lookup.h"
+#include "common/dialogues/person_lookup.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Banner box and record counts of the two menus.
-#include "common/options/menu_frame.h"
+#include "common/dialogues/menu_frame.h"
 
 #include <string>
 

@@ -1,0 +1,2 @@
+// A data file reaching up to the options.
+#include "common/options/options.h"

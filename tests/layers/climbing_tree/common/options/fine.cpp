@@ -1,0 +1,2 @@
+// The options may include the data.
+#include "common/data/records.h"

@@ -179,7 +179,7 @@ void bench_name_search(const std::string& dir) {
     }
     velmora::close_data_files();
     velmora::install_backend(nullptr);
-    std::printf("\nname search over %zu keys, no match: best %.4f ms of %d (%s)\n", velmora::alpha_keys.keys.size() - 1, best,
+    std::printf("\nname search over %d keys, no match: best %.4f ms of %d (%s)\n", velmora::alpha_keys.entries, best,
                 kSearches, best < 0.1 ? "met" : "MISSED");
     (void)dir;
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/platform/console.h"
 #include "common/platform/screen.h"
@@ -40,10 +42,17 @@ void write_progress() {
 // Plain characters that end short of the last column: no control rule, wrap or scroll.
 bool fits_one_row(int col, std::string_view text) {
     if (col + static_cast<int>(text.size()) > kScreenCols) return false;
-    return std::none_of(text.begin(), text.end(), [](char c) {
-        const auto ch = static_cast<unsigned char>(c);
-        return ch == 13 || ch == 10 || ch == 7 || ch == 8 || ch == 12;
-    });
+    constexpr unsigned kControls = 1u << 7 | 1u << 8 | 1u << 10 | 1u << 12 | 1u << 13;  // BEL BS LF FF CR
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+    std::size_t i = 0;
+    // Eight at a time: a word none of whose bytes is below 14 holds no control character.
+    for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (((word - 14 * kOnes) & ~word & kTops) != 0) break;
+    }
+    for (; i < text.size(); ++i)
+        if (const auto ch = static_cast<unsigned char>(text[i]); ch < 14 && (kControls >> ch & 1u) != 0) return false;
+    return true;
 }
 }  // namespace
 
@@ -83,7 +92,7 @@ void show_progress_at(int row, int col, std::string_view cp437, int return_col) 
     progress.col = col;
     progress.return_col = return_col;
     progress.length = cp437.size();
-    std::copy(cp437.begin(), cp437.end(), progress.text.begin());
+    std::memcpy(progress.text.data(), cp437.data(), cp437.size());
     progress.held = true;
 }
 

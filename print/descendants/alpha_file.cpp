@@ -81,8 +81,7 @@ void put_in_place(const std::vector<const WorkFile*>& files) {
             work_file_failed(why);
         }
     }
-    for (PreparedFile& p : prepared)
-        if (const std::string why = commit_file_whole(p); !why.empty()) work_file_failed(why);
+    if (const std::string why = commit_files_whole(prepared); !why.empty()) work_file_failed(why);
 }
 
 bool valid_person(RecordCode code) {

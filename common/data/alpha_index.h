@@ -1,9 +1,9 @@
-// The alpha index in memory: entry n is the 10-character name key of person n, folded
-// (letter_fold.h) as the name search compares it.
+// The alpha index: entry n is the 10-character name key of person n, read in place from
+// ALPHFILE.DT4 (mapped, so start-up touches none of its pages) and folded (letter_fold.h)
+// only as the name search compares it.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace velmora {
 
@@ -11,14 +11,17 @@ namespace velmora {
 constexpr int kAlphaIndexCapacity = 32767;
 
 struct AlphaIndex {
-    std::vector<std::string> keys;  // folded keys[n] for n = 1..alpha_count-1; keys[0] unused
-    bool too_large = false;         // the file holds more entries than fit; name search refused
+    int entries = 0;         // keys 1..entries of the file
+    bool too_large = false;  // the file holds more entries than fit; name search refused
 };
 
 extern AlphaIndex alpha_keys;
 
-// Reads ALPHFILE.DT4 (already open) into alpha_keys, showing "Reading alpha index " at
-// row 24, column 59 in blinking white when the file holds entries.
+// Counts ALPHFILE.DT4 (already open) into alpha_keys, showing "Reading alpha index " at
+// row 24, column 59 in blinking white when the file holds entries; the keys stay in the file.
 void load_alpha_index();
+
+// True when key n of the index, folded, equals folded_key (10 characters, already folded).
+bool alpha_key_matches(int n, std::string_view folded_key);
 
 }  // namespace velmora

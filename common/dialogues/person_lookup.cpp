@@ -65,10 +65,10 @@ int find_person_by_name(const std::string& typed) {
     }
     // Both sides folded: Elisabeth finds the Élisabeth of the index, and the other way round.
     const std::string key = folded(build_name_key(typed));
-    const int last = std::min(data.alpha_count - 1, static_cast<int>(alpha_keys.keys.size()) - 1);
+    const int last = std::min(data.alpha_count - 1, alpha_keys.entries);
     int pending = 0;
     for (int n = 1; n <= last; ++n) {
-        if (alpha_keys.keys[static_cast<std::size_t>(n)] != key) continue;
+        if (!alpha_key_matches(n, key)) continue;
         if (pending == 0) {
             pending = n;
             continue;

@@ -41,10 +41,12 @@ public:
     virtual std::string start_program(const std::string& host_path) = 0;
 };
 
-// The back-end in use and the one screen grid of the process.
+// The back-end in use and the one screen grid of the process. Whoever takes the grid sees
+// the progress text held back by show_progress_at (console.h) written into it first.
 Backend& backend();
 void install_backend(Backend* b);
 bool backend_installed();
 Screen& screen();
+
 
 }  // namespace velmora

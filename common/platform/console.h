@@ -22,6 +22,14 @@ void beep();
 int cursor_row();
 int cursor_col();
 
+// A progress text written at (row, col) as print_at would, the cursor then put at (row,
+// return_col), or left after the text when return_col is 0; row 0 means the cursor's row
+// and col 0 its column. A long run shows one for every record, of which a person sees the
+// latest at each refresh, so the latest is held and written when the grid is next taken (a
+// screen verb, a key read, a wait, a capture, a terminal refresh): the grid is then exactly
+// as if each had been written at once. Kept beside the grid, in backend.cpp.
+void show_progress_at(int row, int col, std::string_view cp437, int return_col = 0);
+
 // A blocking read. EscWindow::kHuman where a lone Esc means nothing of its own (one-key
 // waits and one-character fields): there Esc and a digit or letter typed by hand is the
 // function key or Alt key.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -129,7 +130,10 @@ PreparedFile prepare_file_whole(const std::string& path, const WholeFileWriter& 
     return prepared;
 }
 
-std::string commit_file_whole(PreparedFile& prepared) {
+namespace {
+
+// Renames the temporary file over the target; the directory is left to the caller to sync.
+std::string rename_into_place(PreparedFile& prepared) {
     if (!prepared.error.empty() || prepared.temporary.empty()) return prepared.error;
     if (::rename(prepared.temporary.c_str(), prepared.target.c_str()) != 0) {
         prepared.error = failure(prepared.shown, errno);
@@ -137,13 +141,39 @@ std::string commit_file_whole(PreparedFile& prepared) {
         return prepared.error;
     }
     prepared.temporary.clear();
-    // The directory is synced so the new name survives a crash; the file is in place by now,
-    // so a directory that cannot be synced is not reported as a failed write.
-    if (const int dir = ::open(directory_of(prepared.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    return {};
+}
+
+// The directory is synced so the new names survive a crash; the files are in place by now,
+// so a directory that cannot be synced is not reported as a failed write.
+void sync_directory(const std::string& directory) {
+    if (const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+}  // namespace
+
+std::string commit_file_whole(PreparedFile& prepared) {
+    const bool renamed = !prepared.temporary.empty();
+    if (std::string why = rename_into_place(prepared); !why.empty()) return why;
+    if (renamed) sync_directory(directory_of(prepared.target));
     return {};
+}
+
+std::string commit_files_whole(std::vector<PreparedFile>& files) {
+    std::vector<std::string> directories;
+    std::string why;
+    for (PreparedFile& prepared : files) {
+        const bool renamed = !prepared.temporary.empty();
+        if (why = rename_into_place(prepared); !why.empty()) break;
+        const std::string directory = directory_of(prepared.target);
+        if (renamed && std::find(directories.begin(), directories.end(), directory) == directories.end())
+            directories.push_back(directory);
+    }
+    for (const std::string& directory : directories) sync_directory(directory);
+    return why;
 }
 
 void discard_file_whole(PreparedFile& prepared) {

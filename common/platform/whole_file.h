@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -34,6 +35,9 @@ PreparedFile prepare_file_whole(const std::string& path, const WholeFileWriter& 
 // Renames the temporary file over the target; returns an empty string or what went wrong
 // (the temporary file is then removed).
 std::string commit_file_whole(PreparedFile& prepared);
+// Renames each in turn, up to the first failure, whose text it returns; each directory is
+// synced once, after the renames (the files of one run stand in place together).
+std::string commit_files_whole(std::vector<PreparedFile>& files);
 void discard_file_whole(PreparedFile& prepared);
 
 // Both steps at once. shown names the file in messages ("cannot write <shown>: <why>"); it

@@ -81,8 +81,7 @@ void put_in_place(const std::vector<const WorkFile*>& files) {
             work_file_failed(why);
         }
     }
-    for (PreparedFile& p : prepared)
-        if (const std::string why = commit_file_whole(p); !why.empty()) work_file_failed(why);
+    if (const std::string why = commit_files_whole(prepared); !why.empty()) work_file_failed(why);
 }
 
 bool valid_person(RecordCode code) {
@@ -97,7 +96,7 @@ void write_all_names(WorkFile& file) {
         shown = number_text(n);
         if (!person.unused())
             shown.append(file.write_person(person).substr(0, static_cast<std::size_t>(AlphaSortRecord::kSortKey.width)));
-        print_at(12, 9, shown);
+        show_progress_at(12, 9, shown);
     }
 }
 
@@ -127,7 +126,7 @@ public:
     DescendantsWriter(WorkFile& file, bool with_spouses) : file_(file), with_spouses_(with_spouses) {}
 
     void write(int number, const PersonRecord& person) {
-        print_at(14, 9, number_text(number));
+        show_progress_at(14, 9, number_text(number));
         file_.write_person(person);
     }
     // Takes the person's children into the level, writing the spouses on the way.
@@ -191,7 +190,7 @@ void split_alpha_file(const WorkFile& alpha1) {
     constexpr auto kLength = static_cast<std::size_t>(AlphaSortRecord::kLength);
     const std::string& records = alpha1.written();
     for (std::size_t at = 0, r = 1; at < records.size(); at += kLength, ++r) {
-        print_at(row, 9, number_text(static_cast<long>(r)));
+        show_progress_at(row, 9, number_text(static_cast<long>(r)));
         const std::string_view record = std::string_view(records).substr(at, kLength);
         parts[static_cast<std::size_t>(split_file_number(record[0]) - 3)].write(record);
     }

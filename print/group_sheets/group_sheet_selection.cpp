@@ -35,7 +35,7 @@ void clear_row(int row) { print_at(row, 1, std::string(78, ' ')); }
 
 void show_progress(int number) {
     if (device_is_screen()) return;
-    print_at(15, 9, number_text(number) + data.person_buffer.name());
+    show_progress_at(15, 9, number_text(number) + data.person_buffer.name());
 }
 
 [[noreturn]] void print_all_group_sheets() {

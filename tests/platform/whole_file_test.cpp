@@ -171,3 +171,34 @@ TEST(ReplaceFileWhole, OptionsFileThatIsALinkIsWrittenThroughIt) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+PreparedFile prepared_with(const std::string& path, const std::string& bytes) {
+    return prepare_file_whole(path, [&](int fd) { return write_all_to(fd, bytes) == 0 ? std::string() : std::string("short"); });
+}
+
+TEST(CommitFilesWhole, PutsEveryFileInPlaceUpToTheFirstFailure) {
+    ScratchDir d;
+    write_file(d.file("A"), "old A");
+    std::vector<PreparedFile> files{prepared_with(d.file("A"), "new A"), prepared_with(d.file("B"), "new B")};
+    EXPECT_EQ(read_file(d.file("A")), "old A");  // nothing in place before the commit
+    EXPECT_EQ(commit_files_whole(files), "");
+    EXPECT_EQ(read_file(d.file("A")), "new A");
+    EXPECT_EQ(read_file(d.file("B")), "new B");
+
+    // The second one's temporary file is gone: it fails, the first stays in place, the third
+    // is not renamed.
+    std::vector<PreparedFile> more{prepared_with(d.file("A"), "A again"), prepared_with(d.file("C"), "C"),
+                                   prepared_with(d.file("D"), "D")};
+    ::unlink(more[1].temporary.c_str());
+    EXPECT_NE(commit_files_whole(more), "");
+    EXPECT_EQ(read_file(d.file("A")), "A again");
+    EXPECT_FALSE(std::filesystem::exists(d.file("C")));
+    EXPECT_FALSE(std::filesystem::exists(d.file("D")));
+    discard_file_whole(more[2]);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,9 +1,9 @@
 // velmora-bench [RUNS] (or --family DIR [--persons N]): times the cases of bench_cases.cpp
 // on a generated family of 32767 persons in a scratch directory, as one Markdown table. For
 // each case: the whole process, each run a fresh velmora-sim or velmora-sort (first run and
-// best, wall time and peak resident size from wait4, as /usr/bin/time reports them); beside
-// it the I/O floor of the same runs, a small process that reads the five files and writes the
-// case's output size in 1 MiB blocks; the best in-process repeat on the headless back-end
+// median, wall time and peak resident size from wait4, as /usr/bin/time reports them); after
+// each run the I/O floor, a small process that reads the five files and writes the case's
+// output size in 1 MiB blocks, and the run's ratio to it (median and worst); the best in-process repeat on the headless back-end
 // (which hides process start and page faults); and whether the case meets its targets. The
 // rig's waits take no time. Then the name search over the 32767 keys, in process.
 #include <unistd.h>
@@ -62,7 +62,7 @@ ProcessRun run_process(const std::vector<std::string>& args) {
     return run;
 }
 
-// The best wall time and the largest peak size over the runs.
+// The wall times and peak sizes of the runs.
 struct Figures {
     std::vector<double> wall;
     std::vector<long> peak;
@@ -70,7 +70,13 @@ struct Figures {
         wall.push_back(r.wall_ms);
         peak.push_back(r.peak_kb);
     }
-    double best() { return *std::min_element(wall.begin(), wall.end()); }
+    double best() const { return *std::min_element(wall.begin(), wall.end()); }
+    double median() const {
+        std::vector<double> sorted = wall;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
     double peak_mb() { return static_cast<double>(*std::max_element(peak.begin(), peak.end())) / 1024.0; }
 };
 
@@ -131,16 +137,18 @@ std::string failed_run(int status) {
     return "ended with status " + std::to_string(status) + ": check the key script";
 }
 
-// The targets: every case within 3x of its floor and under 0.25 s on its first run;
-// start-up also under 3 ms and 6 MB peak resident.
-bool meets_targets(const velmora::BenchCase& c, double first, double ratio, double peak_mb) {
-    if (ratio > 3.0 || first > 250.0) return false;
+// The targets: every case within 3x of its floor in every run (each run against the floor
+// run right after it) and under 0.25 s on its first run; start-up also under 3 ms and 6 MB
+// peak resident.
+bool meets_targets(const velmora::BenchCase& c, double first, double worst_ratio, double peak_mb) {
+    if (worst_ratio > 3.0 || first > 250.0) return false;
     return &c != &velmora::bench_cases().front() || (first < 3.0 && peak_mb < 6.0);
 }
 
-// One row of the table: the case's first run and best run, each a fresh process, its peak
-// resident size, the floor's best run, the ratio of the two bests, the best in-process repeat
-// and the bytes written. False when the case could not run to its end.
+// One row of the table: the case's first run and median run, each a fresh process, its peak
+// resident size, the floor's median run, the median and the worst of each run's ratio to the
+// floor run beside it, the best in-process repeat and the bytes written. False when the case
+// could not run to its end.
 bool bench_case(const std::string& dir, const velmora::BenchCase& c, int last, int runs) {
     const std::string keys = keys_of(c, last);
     Figures whole, floor;
@@ -167,10 +175,12 @@ bool bench_case(const std::string& dir, const velmora::BenchCase& c, int last, i
         for (int i = 0; i < runs; ++i) best_repeat = std::min(best_repeat, in_process_run(dir, keys, c));
         std::snprintf(repeat, sizeof repeat, "%.1f", best_repeat);
     }
-    const double best = whole.best(), floor_best = floor.best(), peak = whole.peak_mb();
-    const double ratio = best / floor_best;
-    std::printf("| %s | %.1f | %.1f | %.1f MB | %.1f | %.1fx | %s | %.2f MB | %s |\n", c.name, first, best, peak, floor_best,
-                ratio, repeat, static_cast<double>(bytes) / 1e6, meets_targets(c, first, ratio, peak) ? "met" : "MISSED");
+    Figures ratios;
+    for (std::size_t i = 0; i < whole.wall.size(); ++i) ratios.wall.push_back(whole.wall[i] / floor.wall[i]);
+    const double worst = *std::max_element(ratios.wall.begin(), ratios.wall.end()), peak = whole.peak_mb();
+    std::printf("| %s | %.1f | %.1f | %.1f MB | %.1f | %.1fx | %.1fx | %s | %.2f MB | %s |\n", c.name, first, whole.median(), peak,
+                floor.median(), ratios.median(), worst, repeat, static_cast<double>(bytes) / 1e6,
+                meets_targets(c, first, worst, peak) ? "met" : "MISSED");
     return true;
 }
 
@@ -191,7 +201,7 @@ void bench_name_search(const std::string& dir) {
     }
     velmora::close_data_files();
     velmora::install_backend(nullptr);
-    std::printf("\nname search over %zu keys, no match: best %.4f ms of %d (%s)\n", velmora::alpha_keys.keys.size() - 1, best,
+    std::printf("\nname search over %d keys, no match: best %.4f ms of %d (%s)\n", velmora::alpha_keys.entries, best,
                 kSearches, best < 0.1 ? "met" : "MISSED");
     (void)dir;
 }
@@ -245,8 +255,8 @@ int main(int argc, char** argv) {
                 "the same with cousin marriages (the last descendant #%d) for the cases that say so;\n"
                 "%d fresh processes a case, times in ms; the I/O floor is a C program\n\n",
                 velmora::kBenchPersons, last, static_cast<double>(data_bytes) / 1e6, cousins_last, runs);
-    std::printf("| case | first run | best run | peak RSS | I/O floor | ratio | in-process repeat | output | targets |\n"
-                "|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| case | first run | median run | peak RSS | I/O floor | ratio | worst ratio | in-process repeat | output | targets |\n"
+                "|---|---|---|---|---|---|---|---|---|---|\n");
     if (::chdir(dir.c_str()) != 0) return 1;
     const std::string only = args.value("--case");
     bool all_ran = true;

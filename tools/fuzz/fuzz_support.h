@@ -3,6 +3,7 @@
 // system, and the cut of one input into the five data files on record boundaries.
 #pragma once
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -66,6 +67,20 @@ inline std::string make_scratch_dir() {
     std::string dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm/velmora-fuzz-XXXXXX" : "/tmp/velmora-fuzz-XXXXXX";
     if (!mkdtemp(dir.data())) fail("fuzz", "cannot make a scratch directory");
     return dir;
+}
+
+// Puts bytes in a file of the current directory, replacing what it held: one open, write and
+// close (the scratch files are rewritten for every input, so the stream layer's buffers and
+// locale are not worth their cost here).
+inline void write_file(const char* name, std::string_view bytes) {
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("fuzz", std::string("cannot write ") + name);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) fail("fuzz", std::string("cannot write ") + name);
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
 }
 
 // The five data files in the order the programs open them.

@@ -1,11 +1,14 @@
-// Fuzz target: any bytes, of any length, as FOPTIONS.DT4. velmora-sort's reading of it names
-// a damaged file (not 1122 bytes) or takes its data path; the programs' loader reads a whole
-// one and replaces any other through the path dialogue (answered with Enter). Either way the
-// file is then 1122 bytes holding the settings loaded, and writing those back and reading
-// them again gives the same settings and the same bytes.
+// Fuzz target: any bytes, of any length, as FOPTIONS.DT4. Cut or padded with blanks to 1122
+// bytes, every input is parsed in memory, and writing its settings back and reading them again
+// gives the same settings and the same bytes. Then as the file: velmora-sort's reading of it
+// names a damaged file (not 1122 bytes) or takes its data path; the programs' loader reads a
+// whole one unchanged and replaces any other through the path dialogue (answered with Enter).
+// Either way the file is then 1122 bytes holding the settings loaded, which write back the
+// same. Neither reader looks past the length of a file that is not 1122 bytes, so such a file
+// goes through the readers and the dialogue once for each length, not for every input.
 #include <cstdint>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/options/options.h"
 #include "common/platform/backend.h"
@@ -55,6 +58,19 @@ void check_round_trip(const velmora::OptionSettings& first) {
     if (options_file_bytes(again, again.path_text) != written) fail("options", "writing the same settings gives other bytes");
 }
 
+// The input as FOPTIONS.DT4 through velmora-sort and the programs' loader.
+void check_as_file(const std::string& input) {
+    using namespace velmora;
+    fuzz::write_file(kOptionsFileName, input);
+    check_sort_reading(input);
+    load_headless();
+    const std::optional<std::string> now = read_whole_file(kOptionsFileName);
+    if (!now || now->size() != static_cast<std::size_t>(kOptionsFileSize)) fail("options", "no whole options file after loading");
+    if (!(parse_options_bytes(*now) == options)) fail("options", "the settings loaded are not those of the file");
+    if (input.size() == static_cast<std::size_t>(kOptionsFileSize) && *now != input) fail("options", "a whole options file was changed");
+    check_round_trip(options);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -65,14 +81,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
+    static std::vector<bool> damaged_length_seen;
     const std::string input(reinterpret_cast<const char*>(data), size);
-    std::ofstream(kOptionsFileName, std::ios::binary | std::ios::trunc) << input;
-    check_sort_reading(input);
-    load_headless();
-    const std::optional<std::string> now = read_whole_file(kOptionsFileName);
-    if (!now || now->size() != static_cast<std::size_t>(kOptionsFileSize)) fail("options", "no whole options file after loading");
-    if (!(parse_options_bytes(*now) == options)) fail("options", "the settings loaded are not those of the file");
-    if (size == static_cast<std::size_t>(kOptionsFileSize) && *now != input) fail("options", "a whole options file was changed");
-    check_round_trip(options);
+    std::string whole = input;
+    whole.resize(static_cast<std::size_t>(kOptionsFileSize), ' ');
+    check_round_trip(parse_options_bytes(whole));
+    if (size != static_cast<std::size_t>(kOptionsFileSize)) {
+        if (damaged_length_seen.size() <= size) damaged_length_seen.resize(size + 1);
+        if (damaged_length_seen[size]) return 0;
+        damaged_length_seen[size] = true;
+    }
+    check_as_file(input);
     return 0;
 }

@@ -4,12 +4,17 @@
 // cut_data_files takes them, and what is left is ALPHA2.DTA. The run must end at a key wait,
 // at the stop or by the poll limit (a report that does not end); any other way out, an
 // exception or a sanitizer report, is a finding.
+#include <dirent.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <exception>
-#include <fstream>
 #include <string>
+#include <vector>
 
+#include "common/data/data_files.h"
 #include "common/options/options.h"
 #include "common/platform/backend.h"
 #include "common/platform/control.h"
@@ -70,27 +75,43 @@ const ReportRun kRuns[] = {
 #undef ELEVEN
 constexpr std::size_t kRunCount = sizeof kRuns / sizeof kRuns[0];
 
-// Outputs a run may leave, removed before the next so that appended files stay small.
-const char* const kOutputs[] = {"21DEC88.TXT", "ALPHA1.DTA", "ALPHA3.DTA", "ALPHA4.DTA",
-                                "ALPHA5.DTA",  "ALPHA6.DTA", "ALPHA7.DTA", "FOPTIONS.ABC"};
+constexpr int kPersons = 16;  // the person asked for is 1 to 16
+
+// The files every run starts from; anything else in the directory is a run's output (a disk
+// file, the ALPHA files, option copies), removed before the next input so that no output
+// carries over and appended files stay small. ALTKEYS.DT4 is the empty one the first run makes.
+const char* const kInputFiles[] = {"FAMLFILE.DT4", "ALPHFILE.DT4", "MARRFILE.DT4", "MESSFILE.DT4", "LOCATEFL.DT4",
+                                   "ALPHA2.DTA",   "FOPTIONS.DT4", "ALTKEYS.DT4",  "FAMILY.TXT"};
 
 std::string options_bytes;
+// The key script of each run for each person, parsed once.
+std::vector<std::deque<velmora::ScriptKey>> scripts;
 
-void write_bytes(const std::string& name, std::string_view bytes) {
-    std::ofstream(name, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+void remove_outputs() {
+    DIR* dir = ::opendir(".");
+    if (!dir) fail("reports", "cannot list the scratch directory");
+    std::vector<std::string> outputs;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        if (std::none_of(std::begin(kInputFiles), std::end(kInputFiles), [&](const char* f) { return std::strcmp(f, name) == 0; }))
+            outputs.emplace_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : outputs) std::remove(name.c_str());
 }
 
-// The data files and ALPHA2.DTA of the input, and the options and the $$ file every run has.
+// The data files and ALPHA2.DTA of the input, and the options every run has.
 void write_files(const std::uint8_t* bytes, std::size_t size) {
+    remove_outputs();
     const auto files = velmora::fuzz::cut_data_files(bytes, size);
     std::size_t used = std::min(size, velmora::fuzz::kDataCountBytes);
     for (std::size_t f = 0; f < files.size(); ++f) {
-        write_bytes(velmora::fuzz::kDataFiles[f].name, files[f]);
+        velmora::fuzz::write_file(velmora::fuzz::kDataFiles[f].name, files[f]);
         used += files[f].size();
     }
-    write_bytes("ALPHA2.DTA", std::string_view(reinterpret_cast<const char*>(bytes) + used, size - used));
-    write_bytes("FOPTIONS.DT4", options_bytes);
-    for (const char* name : kOutputs) std::remove(name);
+    velmora::fuzz::write_file("ALPHA2.DTA", std::string_view(reinterpret_cast<const char*>(bytes) + used, size - used));
+    velmora::fuzz::write_file("FOPTIONS.DT4", options_bytes);
 }
 
 std::string keys_for(const ReportRun& run, int person) {
@@ -99,10 +120,10 @@ std::string keys_for(const ReportRun& run, int person) {
     return keys;
 }
 
-void run_program(const ReportRun& run, int person) {
+void run_program(const ReportRun& run, const std::deque<velmora::ScriptKey>& keys) {
     using namespace velmora;
     HeadlessConfig config;
-    config.keys = parse_key_script(keys_for(run, person));
+    config.keys = keys;
     config.date = "12-21-1988";
     config.lpt1 = config.lpt2 = "/dev/null";
     // A report polls once a person or record: a run this long has no end (a walk that runs away).
@@ -121,6 +142,8 @@ void run_program(const ReportRun& run, int person) {
         fail("reports", std::string("the program failed: ") + e.what());
     }
     install_backend(nullptr);
+    // A run that stops at a key wait leaves its data files open; the next input's are others.
+    close_data_files();
 }
 
 }  // namespace
@@ -129,13 +152,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=4096"});
     if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("reports", "cannot enter the scratch directory");
     options_bytes = velmora::options_file_bytes(velmora::default_options(false), "");
-    write_bytes("FAMILY.TXT", "Included line one\r\nIncluded line two\r\n");
+    velmora::fuzz::write_file("FAMILY.TXT", "Included line one\r\nIncluded line two\r\n");
+    for (const ReportRun& run : kRuns)
+        for (int person = 1; person <= kPersons; ++person) scripts.push_back(velmora::parse_key_script(keys_for(run, person)));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     write_files(data + 2, size - 2);
-    run_program(kRuns[data[0] % kRunCount], 1 + data[1] % 16);
+    const std::size_t run = data[0] % kRunCount;
+    run_program(kRuns[run], scripts[run * kPersons + data[1] % kPersons]);
     return 0;
 }

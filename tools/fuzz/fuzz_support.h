@@ -11,7 +11,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -62,10 +64,16 @@ inline void set_up_command_line(int* argc, char*** argv, std::initializer_list<c
     *argv = args.data();
 }
 
-// A new directory for the run's files, on /dev/shm when there is one (no disk writes).
+// A new directory for the run's files, on /dev/shm when there is one (no disk writes),
+// removed when the run ends normally (a crash leaves it, beside its crash file's input).
 inline std::string make_scratch_dir() {
-    std::string dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm/velmora-fuzz-XXXXXX" : "/tmp/velmora-fuzz-XXXXXX";
+    static std::string dir;
+    dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm/velmora-fuzz-XXXXXX" : "/tmp/velmora-fuzz-XXXXXX";
     if (!mkdtemp(dir.data())) fail("fuzz", "cannot make a scratch directory");
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    });
     return dir;
 }
 

@@ -9,6 +9,7 @@
 #include "common/data/records.h"
 #include "common/options/field_editor.h"
 #include "common/platform/console.h"
+#include "common/text/answers.h"
 #include "common/text/text_format.h"
 #include "utilities/utilities_functions.h"
 
@@ -80,7 +81,7 @@ void delete_blank_messages() {
     clear_screen();
     for (int i = 0; i < 3; ++i) print_at(2 + i, 1, kIntroduction[i]);
     print_at(6, 1, "Push C to cancel this routine or enter to start");
-    if (upper_char(ask_field(6, 49, " ")[0]) == 'C') return;
+    if (answer_is(ask_field(6, 49, " "), 'C')) return;
     print_at(8, 1, "Please wait");
     hurried = false;
     if (!data.persons.is_open() || !data.messages.is_open()) {

@@ -33,8 +33,4 @@ void pause_for_next_page() {
     if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
 }
 
-bool answer_is(const std::string& answer, char letter) {
-    return answer.size() == 1 && upper_char(answer[0]) == upper_char(letter);
-}
-
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "common/platform/control.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
+#include "print/shell/report_questions.h"
 #include "print/descendants/tree_chart.h"
 #include "print/shell/report_output.h"
 

@@ -13,6 +13,7 @@
 #include "print/shell/level_table.h"
 #include "print/shell/person_choice.h"
 #include "print/shell/report_output.h"
+#include "print/shell/report_questions.h"
 
 namespace velmora {
 namespace {
@@ -110,8 +111,8 @@ void select_group_sheet_persons() {
         print_at(13, 1, " Print family group sheet for: ");
         const std::string answer = rtrim(ask_text_field(13, 33, std::string(40, ' ')));
         if (answer.empty()) finish_group_sheets();
-        if (answer == "A" || answer == "a") print_all_group_sheets();
-        if (answer == "D" || answer == "d") {
+        if (answer_is(answer, 'A')) print_all_group_sheets();
+        if (answer_is(answer, 'D')) {
             print_descendant_group_sheets();
             continue;
         }

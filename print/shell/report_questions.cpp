@@ -6,11 +6,8 @@
 
 namespace velmora {
 
-bool is_yes(std::string_view answer) { return answer == "Y" || answer == "y"; }
-bool is_no(std::string_view answer) { return answer == "N" || answer == "n"; }
-
 int message_mode_answer(std::string_view answer) {
-    if (answer == "A" || answer == "a" || is_yes(answer)) return 1;
+    if (answer_is(answer, 'A') || is_yes(answer)) return 1;
     return answer == "*" ? 2 : 0;
 }
 

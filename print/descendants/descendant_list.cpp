@@ -83,9 +83,7 @@ void ask_options() {
         o.max_line_length = length < 80 ? 132 : length;
         if (o.max_line_length >= 120) s.message_indent = std::string(30, ' ');
     }
-    const std::string messages = ask(7, "Print which message lines?  (A=ALL  N=NONE  *=ONLY *)", 55, "N");
-    if (answer_is(messages, 'Y') || answer_is(messages, 'A')) o.message_line_mode = MessageLineMode::All;
-    else if (!messages.empty() && messages[0] == '*') o.message_line_mode = MessageLineMode::StarredOnly;
+    o.message_line_mode = message_mode_answer(ask(7, "Print which message lines?  (A=ALL  N=NONE  *=ONLY *)", 55, "N"));
     if (!s.display_mode) o.date_on_each_page = !answer_is(ask(8, "Do you want today's date on each page?", 40, "Y"), 'N');
     o.compute_relationships = answer_is(ask(9, "Do you want relationships computed and printed?", 49, "N"), 'Y');
     if (o.compute_relationships) choose_related_person();

@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-int message_mode_answer(std::string_view answer) {
-    if (answer_is(answer, 'A') || is_yes(answer)) return 1;
-    return answer == "*" ? 2 : 0;
+MessageLineMode message_mode_answer(std::string_view answer) {
+    if (answer_is(answer, 'A') || is_yes(answer)) return MessageLineMode::All;
+    return answer == "*" ? MessageLineMode::StarredOnly : MessageLineMode::None;
 }
 
 const std::string& ask_answer(int row, int text_col, std::string_view text, int answer_col, std::string& stored) {

@@ -398,7 +398,7 @@ void write_messages(const PersonRecord& person) {
 
 void start_page() {
     flush_pending();
-    if (!display_mode() && output.output_device != 'B') send_compress_codes();
+    if (!display_mode() && output.output_device != device::kDiskWithoutCodes) send_compress_codes();
     const DescendantListState& s = descendant_list;
     const bool related = s.options.compute_relationships;
     std::string heading = "DESCENDANTS OF: " + s.starting_name + "   ";

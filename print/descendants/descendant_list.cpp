@@ -94,7 +94,7 @@ void start_output() {
     if (descendant_list.display_mode) {
         set_colour(options.DataF, options.FormB);
         clear_screen();
-    } else if (output.output_device == 'P') {
+    } else if (device_is_printer()) {
         print_line();
         print_text("Set paper to top of form, then push <enter> ");
         line_input();

@@ -79,9 +79,9 @@ void print_number_list() {
     NameListPages pages{kNumberHeading};
     pages.date = asked_date("Do you want today's date on each page? (Y or n) ");
     print_line();
-    if (output.output_device == 'P') ask_line("Prepare printer and push enter ");
+    if (device_is_printer()) ask_line("Prepare printer and push enter ");
     page_start(pages);
-    if (output.output_device == 'P') {
+    if (device_is_printer()) {
         print_line();
         print_line("Push Esc to quit printing");
         print_line();

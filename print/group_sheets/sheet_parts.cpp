@@ -153,7 +153,7 @@ void check_page(int margin) {
 void end_of_family() {
     if (group_sheet_settings.form_feed_each_family || output.line_count > output.page_length - 11) {
         page_end();
-        if (device_is_screen() || output.output_device == 'B') out(output.line_end);
+        if (device_is_screen() || output.output_device == device::kDiskWithoutCodes) out(output.line_end);
         return;
     }
     for (int i = 0; i < 3; ++i) out_line();

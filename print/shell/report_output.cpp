@@ -24,7 +24,7 @@ const std::string kTenBlanks(10, ' ');
 
 // What failed: the printer port or the disk file, in the words of the message's first row.
 std::string channel_name() {
-    if (output.output_device == 'A' || output.output_device == 'B')
+    if (device_is_disk())
         return "The disk file " + rtrim(output.disk_file_name);
     return printer_port() == 2 ? "The printer LPT2" : "The printer LPT1";
 }
@@ -122,14 +122,14 @@ void open_report_output(const ChannelLayout& layout) {
     output.page_message = {};
     output.esc_ends_report = false;
     switch (output.output_device) {
-        case 'D':
+        case device::kScreen:
             output.line_end = "\r";
             output.left_margin.clear();
             output.page_length = layout.screen_page_length;
             output.open = true;
             return;
-        case 'A':
-        case 'B':
+        case device::kDiskWithCodes:
+        case device::kDiskWithoutCodes:
             choose_output_file(layout);
             return;
         default:
@@ -156,7 +156,7 @@ void choose_output_file(const ChannelLayout& layout) {
     if (!output.channel->ok()) channel_failed(output.channel->error());
     output.line_count = 0;
     output.line_end = options.eol_string;
-    if (output.output_device == 'A') {
+    if (output.output_device == device::kDiskWithCodes) {
         output.left_margin = margin_of(layout);
         output.page_length = layout.disk_with_codes_page_length;
     } else {
@@ -213,7 +213,7 @@ void page_end() {
     output.line_count = 0;
     if (!device_is_screen()) {
         out("\f");
-        if (output.output_device == 'P' && options.Pause == 1) paper_pause();
+        if (device_is_printer() && options.Pause == 1) paper_pause();
         return;
     }
     const int row = cursor_row(), col = cursor_col();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "common/data/records.h"
 #include "common/options/field_editor.h"
 #include "common/options/options.h"
 #include "common/platform/backend.h"
@@ -53,8 +54,9 @@ struct OwnFile {
     const char* name;
     bool in_data_path;  // false: the current directory
 };
-constexpr OwnFile kOwnFiles[] = {{"FAMLFILE.DT4", true}, {"ALPHFILE.DT4", true}, {"MARRFILE.DT4", true},
-                                 {"MESSFILE.DT4", true}, {"LOCATEFL.DT4", true}, {kAltKeysFileName, true},
+constexpr OwnFile kOwnFiles[] = {{PersonRecord::kFileName, true},      {AlphaIndexEntry::kFileName, true},
+                                 {MarriageRecord::kFileName, true},    {MessageLineRecord::kFileName, true},
+                                 {LocationRecord::kFileName, true},    {kAltKeysFileName, true},
                                  {kOptionsFileName, false}};
 
 bool is_own_file(const std::string& host_name) {

@@ -60,7 +60,6 @@ void enter_personal_message() {
         print_at(17 + k, 2, s.personal_lines[static_cast<std::size_t>(k)]);
         s.personal_lines[static_cast<std::size_t>(k)] = ask_field(17 + k, 2, s.personal_lines[static_cast<std::size_t>(k)]);
     }
-    output.page_length -= 5;  // room for the message at the foot of each page
     wait_seconds(1);
     for (int row = 16; row <= 20; ++row) print_at(row, 1, std::string(78, ' '));
 }

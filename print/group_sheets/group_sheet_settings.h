@@ -39,5 +39,7 @@ extern GroupSheetSettings group_sheet_settings;
 
 // Clears the screen and asks the questions of the run (and the personal message).
 void ask_group_sheet_questions();
+// The rows the personal message takes at the foot of each page (the page is that much shorter).
+constexpr int kPersonalMessageRows = 5;
 
 }  // namespace velmora

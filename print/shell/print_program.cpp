@@ -130,7 +130,7 @@ void startup() {
     output.output_device = device::kPrinter;
     output.disk_file_name = default_disk_file_name(backend().dos_date());
     clear_screen();
-    show_title_and_wait_for_start();
+    show_title_and_wait_for_start(ProgramKind::Print);
     load_settings_and_data();
 }
 
@@ -155,7 +155,6 @@ void load_settings_and_data() {
 }
 
 void run_print_program() {
-    program_kind = ProgramKind::Print;
     startup();
     for (;;) {
         try {

@@ -25,7 +25,7 @@ for dir in "$build/print" "$build/utilities" "$build/common"; do
             $2 ~ /^[bBdD]$/ {
                 name = $0; sub(/^[^ ]+ [^ ]+ /, "", name)
                 if (name ~ /^(vtable|typeinfo|guard variable|VTT|construction vtable) /) next
-                if (name ~ /__(asan|ubsan|sancov|gcov)/ || name ~ /^\./) next
+                if (name ~ /__(odr_asan|asan|ubsan|sancov|gcov)/ || name ~ /^\./) next
                 short = name; sub(/\[abi:[^]]*\]/, "", short); sub(/.*::/, "", short)
                 if (short ~ /^k[A-Z0-9]/) next
                 print src ": " name

@@ -9,6 +9,7 @@
 #include "common/data/records.h"
 #include "common/options/field_editor.h"
 #include "common/platform/console.h"
+#include "common/text/answers.h"
 #include "common/text/text_format.h"
 #include "utilities/utilities_functions.h"
 
@@ -24,15 +25,19 @@ const char* const kIntroduction[] = {
     "no longer shows at the beginning of the line containing their name.",
 };
 
-// The pass shows each finding for a while; a key press ends that wait and the waits of the
-// rest of the pass, so that a large file can be hurried (the messages still flash by).
-bool hurried = false;
-void pause_on_finding(int seconds) {
-    if (!hurried) hurried = wait_seconds(seconds);
+// One pass over the persons. It shows each finding for a while; a key press ends that wait
+// and the waits of the rest of the pass, so that a large file can be hurried (the messages
+// still flash by).
+struct RepairPass {
+    bool hurried = false;
+};
+
+void pause_on_finding(RepairPass& pass, int seconds) {
+    if (!pass.hurried) pass.hurried = wait_seconds(seconds);
 }
 
 // Removes the blank-line references of one record; true when it changed.
-bool repair_record(int r, PersonRecord& person) {
+bool repair_record(RepairPass& pass, int r, PersonRecord& person) {
     const std::string shown_number = number_text(r);
     bool changed = false;
     int k = 1;
@@ -46,7 +51,7 @@ bool repair_record(int r, PersonRecord& person) {
         if (m < 1 || m > data.message_count - 1) {
             beep();
             print_at(kProgressRow, 2 + static_cast<int>(shown_number.size()), "ERROR IN MESSAGE NUMBER");
-            pause_on_finding(3);
+            pause_on_finding(pass, 3);
             ++k;
             continue;
         }
@@ -57,7 +62,7 @@ bool repair_record(int r, PersonRecord& person) {
         person.set_message_line(k, kNoRecord);
         changed = true;
         print_at(kProgressRow, 15, "FOUND A BLANK LINE");
-        pause_on_finding(1);
+        pause_on_finding(pass, 1);
         print_at(kProgressRow, 15, std::string(20, ' '));
         if (k == kMessageSlots) break;
         for (int j = k; j < kMessageSlots; ++j) person.set_message_line(j, person.message_line(j + 1));
@@ -80,9 +85,9 @@ void delete_blank_messages() {
     clear_screen();
     for (int i = 0; i < 3; ++i) print_at(2 + i, 1, kIntroduction[i]);
     print_at(6, 1, "Push C to cancel this routine or enter to start");
-    if (upper_char(ask_field(6, 49, " ")[0]) == 'C') return;
+    if (answer_is(ask_field(6, 49, " "), 'C')) return;
     print_at(8, 1, "Please wait");
-    hurried = false;
+    RepairPass pass;
     if (!data.persons.is_open() || !data.messages.is_open()) {
         report_stop("These data files could not be opened: " + data.open_errors, "Nothing was changed.");
         return;
@@ -90,7 +95,7 @@ void delete_blank_messages() {
     for (int r = 1; r <= data.person_count - 1; ++r) {
         PersonRecord person = read_person(r);  // a copy: reading messages must not disturb it
         print_at(kProgressRow, 2, number_text(r));
-        if (!repair_record(r, person)) continue;
+        if (!repair_record(pass, r, person)) continue;
         if (!data.persons.write(r, person.bytes)) {
             report_stop("Can not write person " + std::to_string(r) + ": " + data.persons.error(),
                         "The pass stopped here; this person and the ones after it were not changed.");

@@ -67,7 +67,7 @@ void startup() {
     screen().set_monochrome(backend().monochrome());
     clear_screen();
     show_cursor(false);
-    show_title_and_wait_for_start();
+    show_title_and_wait_for_start(ProgramKind::Utilities);
     load_settings_and_data();
 }
 
@@ -98,7 +98,6 @@ void utilities_menu() {
 }
 
 void run_utilities_program() {
-    program_kind = ProgramKind::Utilities;
     startup();
     for (;;) {
         try {

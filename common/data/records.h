@@ -46,6 +46,7 @@ enum PersonEvent { kBirth = 1, kBaptized, kDeath, kBuried, kOther };
 
 // FAMLFILE.DT4, 230 bytes: one person.
 struct PersonRecord : FixedRecord<230> {
+    static constexpr const char* kFileName = "FAMLFILE.DT4";  // in the data path
     static constexpr FieldSpan kCodeNumber{0, 5}, kName{5, 40}, kRefField{130, 15}, kOccupation{145, 25},
         kSex{170, 1}, kReservedA{203, 12}, kReservedB{215, 12}, kReservedC{227, 1}, kReservedD{228, 2};
     static constexpr int kParentsMarriage = 171, kMarriages = 173, kMessageLines = 189;
@@ -76,6 +77,7 @@ struct PersonRecord : FixedRecord<230> {
 
 // MARRFILE.DT4, 98 bytes: one marriage with its children.
 struct MarriageRecord : FixedRecord<98> {
+    static constexpr const char* kFileName = "MARRFILE.DT4";  // in the data path
     static constexpr FieldSpan kMarriageDate{9, 15}, kSecondDate{26, 15};
     static constexpr int kHusband = 5, kWife = 7, kMarriagePlace = 24, kSecondPlace = 41, kChildren = 47;
 
@@ -92,6 +94,7 @@ struct MarriageRecord : FixedRecord<98> {
 
 // MESSFILE.DT4, 91 bytes: one message line.
 struct MessageLineRecord : FixedRecord<91> {
+    static constexpr const char* kFileName = "MESSFILE.DT4";  // in the data path
     static constexpr FieldSpan kText{10, 78};
     std::string text() const { return field(kText); }
     std::string_view text_view() const { return field_view(kText); }
@@ -100,6 +103,7 @@ struct MessageLineRecord : FixedRecord<91> {
 
 // LOCATEFL.DT4, 60 bytes: one place.
 struct LocationRecord : FixedRecord<60> {
+    static constexpr const char* kFileName = "LOCATEFL.DT4";  // in the data path
     static constexpr FieldSpan kPlaceName{10, 40}, kCheckValue{50, 5};
     std::string place_name() const { return field(kPlaceName); }
     std::string check_value() const { return field(kCheckValue); }
@@ -109,6 +113,7 @@ struct LocationRecord : FixedRecord<60> {
 
 // ALPHFILE.DT4, 10 bytes: the name key of the person with the same record number.
 struct AlphaIndexEntry : FixedRecord<10> {
+    static constexpr const char* kFileName = "ALPHFILE.DT4";  // in the data path
     static constexpr FieldSpan kNameKey{0, 10};
     std::string name_key() const { return field(kNameKey); }
     std::string_view name_key_view() const { return field_view(kNameKey); }

@@ -26,7 +26,6 @@ struct OptionsForm {
     OptionSettings s;
     std::string path;  // the 42-character "PathF" text
 };
-OptionsForm form;
 
 // One input field. A number field holds a value in [min, max]; a text field is stored as
 // edited. Numbers stand one column left of the field, behind a leading blank.
@@ -99,7 +98,7 @@ const char* const kScreen2Labels[21] = {
 // The characters of the IBM codes named in the labels of rows 3-7, shown beside them.
 const char kLineCharacters[5] = {'\xB3', '\xC4', '\xC0', '\xC3', '\xC2'};
 
-std::vector<FormField> screen1_fields() {
+std::vector<FormField> screen1_fields(OptionsForm& form) {
     OptionSettings& s = form.s;
     return {
         number_field(3, 36, 2, s.FormF, 0, 15),
@@ -119,7 +118,7 @@ std::vector<FormField> screen1_fields() {
     };
 }
 
-std::vector<FormField> screen2_fields() {
+std::vector<FormField> screen2_fields(OptionsForm& form) {
     OptionSettings& s = form.s;
     std::vector<FormField> fields = {
         number_field(3, 36, 3, s.Vert, 0, 255),
@@ -172,7 +171,7 @@ void draw_screen1(const std::vector<FormField>& fields) {
     set_colour(7, 0);
 }
 
-void draw_screen2(const std::vector<FormField>& fields) {
+void draw_screen2(const OptionsForm& form, const std::vector<FormField>& fields) {
     print_at(1, 1, "           Printer Options - Screen 2");
     for (int i = 0; i < 21; ++i) print_at(3 + i, 1, kScreen2Labels[i]);
     for (const FormField& f : fields) draw_value(f);
@@ -237,8 +236,8 @@ bool leave_waiting_field(const std::vector<FormField>& fields) {
     }
 }
 
-void run_screen1() {
-    const std::vector<FormField> fields = screen1_fields();
+void run_screen1(OptionsForm& form) {
+    const std::vector<FormField> fields = screen1_fields(form);
     draw_screen1(fields);
     do {
         set_colour(7, 0);
@@ -259,7 +258,7 @@ std::string code_chars(const std::array<int, 7>& group) {
 // After each test line (which ends in CR LF): its line end, a line of CR LF, an empty line.
 std::string test_block(const std::string& text) { return text + "\r\n" + "\r\n\r\n" + "\r\n"; }
 
-void test_printer() {
+void test_printer(const OptionsForm& form) {
     const OptionSettings& s = form.s;
     const std::string backspace_line = "If this prints in 2 different places, your printer can NOT backspace.";
     const std::string return_line = " If this line prints as 2 lines, your printer can NOT CR without LF.";
@@ -283,9 +282,9 @@ void test_printer() {
     }
 }
 
-void run_screen2() {
-    const std::vector<FormField> fields = screen2_fields();
-    draw_screen2(fields);
+void run_screen2(OptionsForm& form) {
+    const std::vector<FormField> fields = screen2_fields(form);
+    draw_screen2(form, fields);
     for (;;) {
         set_colour(7, 0);
         print_at(24, 61, kTestHint);
@@ -295,7 +294,7 @@ void run_screen2() {
         set_colour(7, 0);
         print_at(25, 78, " ");
         if (typed == 'T') {
-            test_printer();
+            test_printer(form);
             continue;
         }
         print_at(24, 61, std::string(17, ' '));
@@ -308,7 +307,7 @@ void run_screen2() {
 }  // namespace
 
 void options_screens() {
-    form = OptionsForm{options, options.path_text};
+    OptionsForm form{options, options.path_text};
     if (auto bytes = read_whole_file(kOptionsFileName); bytes && bytes->size() == kOptionsFileSize) {
         form.s = parse_options_bytes(*bytes);
         form.path = form.s.path_text;
@@ -325,8 +324,8 @@ void options_screens() {
     set_border(0);
     clear_screen();
 
-    run_screen1();
-    run_screen2();
+    run_screen1(form);
+    run_screen2(form);
 
     options.FormF = form.s.FormF;
     options.FormB = form.s.FormB;

@@ -15,8 +15,6 @@
 
 namespace velmora {
 
-ProgramKind program_kind = ProgramKind::Print;
-
 namespace {
 
 const std::string kFace(1, '\x01');
@@ -54,7 +52,7 @@ const char* const kNewFileText[13] = {
 
 }  // namespace
 
-void show_title() {
+void show_title(ProgramKind program) {
     set_colour(2, 0);
     set_border(0);
     clear_screen();
@@ -67,14 +65,14 @@ void show_title() {
     print_at(8, 33, "Velmora");
     print_at(9, 35, "Version  4.0");
     set_colour(3, 0);
-    if (program_kind == ProgramKind::Print) print_at(11, 33, " Print routines");
+    if (program == ProgramKind::Print) print_at(11, 33, " Print routines");
     else print_at(11, 36, "Utilities");
     print_at(13, 23, "Documentation is in file VELMORA.DOC");
     set_colour(7, 0);
 }
 
-void show_title_and_wait_for_start() {
-    show_title();
+void show_title_and_wait_for_start(ProgramKind program) {
+    show_title(program);
     if (!file_exists(kOptionsFileName)) print_at(24, 1, "If you have only 1 disk drive, insert data disk now, then");
     print_at(24, 59, "Push enter to start");
     ask_field(24, 78, std::string(1, ' '));

@@ -48,30 +48,31 @@ std::string_view template_row(int line, bool name_row, TemplatePart part) {
 // STR form of a number: a leading blank (or the sign) and the digits.
 std::string str_number(int value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
-void name_row(ChartRow& row, const SheetPlan& plan, int line, bool here, int col) {
+void name_row(ChartSheet& sheet, ChartRow& row, const SheetPlan& plan, int line, bool here, int col) {
     if (plan.form == RowForm::Overprinted) {
-        if (here) row.pass(col, ancestor_settings.full_names ? chart_person.name : fit_name(chart_person.name, 30));
+        if (here) row.pass(col, ancestor_settings.full_names ? sheet.person.name : fit_name(sheet.person.name, 30));
         row.pass(0, template_row(line, true, plan.part));
     } else {
         row.start(template_row(line, true, plan.part), plan.name_base.extra_blanks, plan.name_base.min_length);
-        if (here && !is_blank(chart_person.name)) row.pass(col, rtrim(fit_name(chart_person.name, 30)));
+        if (here && !is_blank(sheet.person.name)) row.pass(col, rtrim(fit_name(sheet.person.name, 30)));
     }
-    flush_chart_row(row, line);
+    flush_chart_row(sheet, row, line);
 }
 
-void following_row(ChartRow& row, const SheetPlan& plan, int line, int g, bool here, bool first, int col) {
+void following_row(ChartSheet& sheet, ChartRow& row, const SheetPlan& plan, int line, int g, bool here, bool first, int col) {
     if (plan.form == RowForm::Overprinted) {
-        if (here && first) print_chart_number(row, line, g);
+        if (here && first) print_chart_number(sheet, row, line, g);
         row.pass(0, template_row(line, false, plan.part));
     } else {
         row.start(template_row(line, false, plan.part), plan.following_base.extra_blanks, plan.following_base.min_length);
         if (here && ancestor_settings.number_mode != 0) row.pass(col + 24, str_number(chart_number(line)));
     }
-    flush_chart_row(row, line);
+    flush_chart_row(sheet, row, line);
 }
 
 void walk_sheet(const SheetPlan& plan) {
-    begin_chart(plan.range);
+    ChartSheet sheet;
+    begin_chart(sheet, plan.range);
     const ChartTables& t = chart_tables();
     ChartRow row(plan.form, plan.width);  // one line buffer for every row of the sheet
     const int following_rows = ancestor_settings.rows_per_line == 4 ? 3 : 1;
@@ -79,14 +80,14 @@ void walk_sheet(const SheetPlan& plan) {
         const int g = t.lines[static_cast<std::size_t>(line)].generation;
         const bool here = g >= plan.range.first && g <= plan.range.last;
         const int col = ancestor_settings.info_column[static_cast<std::size_t>(g)] - plan.range.offset;
-        if (here) load_chart_person(ancestor_slots[static_cast<std::size_t>(line)]);
-        name_row(row, plan, line, here, col);
-        if (here) queue_ancestor_info(line, g);
-        for (int k = 0; k < following_rows; ++k) following_row(row, plan, line, g, here, k == 0, col);
+        if (here) load_chart_person(sheet.person, ancestor_slots[static_cast<std::size_t>(line)]);
+        name_row(sheet, row, plan, line, here, col);
+        if (here) queue_ancestor_info(sheet, line, g);
+        for (int k = 0; k < following_rows; ++k) following_row(sheet, row, plan, line, g, here, k == 0, col);
         // Four rows per line fill two pages: the user may change the paper half way.
         if (line == 15 && ancestor_settings.rows_per_line == 4) pause_when_asked();
     }
-    if (plan.closing_row) flush_chart_row(row, kChartLines);
+    if (plan.closing_row) flush_chart_row(sheet, row, kChartLines);
     out("\f");
 }
 

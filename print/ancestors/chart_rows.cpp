@@ -14,21 +14,13 @@
 
 namespace velmora {
 
-ChartPerson chart_person;
-
 namespace {
 
 const std::string kBlanks(512, ' ');
 // The chosen person's empty entries carry the bar of column 7 down past its information.
 const std::string kChosenBar = "       |";
 
-struct ChartQueues {
-    SheetRange range;
-    std::array<InfoQueue, 6> queue;  // 1..5
-};
-ChartQueues chart_queues;
-
-bool in_range(int g) { return g >= chart_queues.range.first && g <= chart_queues.range.last; }
+bool in_range(const SheetRange& range, int g) { return g >= range.first && g <= range.last; }
 
 std::string place_line(const std::string& place_name) {
     if (!ancestor_settings.full_names) return "   in " + place_name.substr(0, 24);
@@ -82,9 +74,8 @@ void ChartRow::end_with(int col, std::string_view text) {
     end();
 }
 
-void load_chart_person(int record_number) {
+void load_chart_person(ChartPerson& c, int record_number) {
     check_escape();
-    ChartPerson& c = chart_person;
     c.record_number = record_number;
     if (!known_person(record_number)) {
         c.name.assign(40, ' ');
@@ -102,11 +93,10 @@ void load_chart_person(int record_number) {
     c.death_place = p.place(kDeath);
 }
 
-void fill_info_queue(InfoQueue& queue, bool last_generation, int marriage, bool chosen) {
+void fill_info_queue(const ChartPerson& p, InfoQueue& queue, bool last_generation, int marriage, bool chosen) {
     queue.fill(chosen ? kChosenBar : std::string());
     std::size_t k = 0;
     const auto add = [&](std::string entry) { queue[k++] = std::move(entry); };
-    const ChartPerson& p = chart_person;
     const std::string born_in = place_name_of(p.birth_place);
     const std::string died_in = place_name_of(p.death_place);
 
@@ -123,30 +113,30 @@ void fill_info_queue(InfoQueue& queue, bool last_generation, int marriage, bool 
     if (!last_generation && !is_blank(died_in)) add(place_line(died_in));
 }
 
-void begin_chart(const SheetRange& range) {
-    chart_queues.range = range;
-    for (InfoQueue& q : chart_queues.queue) q.fill(std::string());
+void begin_chart(ChartSheet& sheet, const SheetRange& range) {
+    sheet.range = range;
+    for (InfoQueue& q : sheet.queue) q.fill(std::string());
 }
 
-void queue_ancestor_info(int line, int g) {
+void queue_ancestor_info(ChartSheet& sheet, int line, int g) {
     // A generation the sheet does not print (generation 5 of the full-name chart) is not queued.
-    if (!in_range(g)) return;
-    fill_info_queue(chart_queues.queue[static_cast<std::size_t>(g)], g == ancestor_settings.last_generation,
+    if (!in_range(sheet.range, g)) return;
+    fill_info_queue(sheet.person, sheet.queue[static_cast<std::size_t>(g)], g == ancestor_settings.last_generation,
                     ancestor_marriages[static_cast<std::size_t>(line)], g == 1);
 }
 
-void print_chart_number(ChartRow& row, int line, int g) {
+void print_chart_number(const ChartSheet& sheet, ChartRow& row, int line, int g) {
     if (ancestor_settings.number_mode == 0 || !printer_overprints()) return;
     if (ancestor_settings.full_names && line % 2 != 0) return;
-    const int col = ancestor_settings.info_column[static_cast<std::size_t>(g)] - chart_queues.range.offset + 23;
+    const int col = ancestor_settings.info_column[static_cast<std::size_t>(g)] - sheet.range.offset + 23;
     row.pass(col, number_text(chart_number(line)));
 }
 
-void flush_chart_row(ChartRow& row, int line) {
-    for (int g = chart_queues.range.first; g <= chart_queues.range.last; ++g) {
-        InfoQueue& q = chart_queues.queue[static_cast<std::size_t>(g)];
+void flush_chart_row(ChartSheet& sheet, ChartRow& row, int line) {
+    for (int g = sheet.range.first; g <= sheet.range.last; ++g) {
+        InfoQueue& q = sheet.queue[static_cast<std::size_t>(g)];
         if (q[0].empty()) continue;
-        row.pass(ancestor_settings.info_column[static_cast<std::size_t>(g)] - chart_queues.range.offset, q[0]);
+        row.pass(ancestor_settings.info_column[static_cast<std::size_t>(g)] - sheet.range.offset, q[0]);
         for (std::size_t k = 0; k + 1 < q.size(); ++k) q[k] = std::move(q[k + 1]);
         q.back() = (g == 1 && line == kChosenLine) ? kChosenBar : std::string();
     }

@@ -46,11 +46,9 @@ struct ChartPerson {
     RecordCode birth_place, death_place;
 };
 
-extern ChartPerson chart_person;
-
-// Polls for ESC (which ends the chart), then reads the person, or a blank person for a
-// record number outside the person file.
-void load_chart_person(int record_number);
+// Polls for ESC (which ends the chart), then reads the person into c, or a blank person for
+// a record number outside the person file.
+void load_chart_person(ChartPerson& c, int record_number);
 
 // Generations whose queues a row prints, and the column offset of the sheet.
 struct SheetRange {
@@ -60,20 +58,28 @@ struct SheetRange {
 
 using InfoQueue = std::array<std::string, 8>;
 
-// The information lines of chart_person (" Born ", place lines, " Marr " of marriage, " Died
+// The information lines of the person p (" Born ", place lines, " Marr " of marriage, " Died
 // "): last_generation gives birth and death lines only; chosen: the empty entries carry the
 // bar of column 7 instead.
-void fill_info_queue(InfoQueue& queue, bool last_generation, int marriage, bool chosen);
+void fill_info_queue(const ChartPerson& p, InfoQueue& queue, bool last_generation, int marriage, bool chosen);
 
-// The queues of the chart being printed; all empty when a chart begins.
-void begin_chart(const SheetRange& range);
-// queue_ancestor_info for chart line `line` and generation g: fills queue g.
-void queue_ancestor_info(int line, int g);
+// One sheet being printed: the person of the line just loaded, and the queues of the
+// generations of its range (1..5).
+struct ChartSheet {
+    ChartPerson person;
+    SheetRange range;
+    std::array<InfoQueue, 6> queue;
+};
+
+// The sheet's queues all empty, for the range.
+void begin_chart(ChartSheet& sheet, const SheetRange& range);
+// For chart line `line` and generation g: fills queue g with the information of sheet.person.
+void queue_ancestor_info(ChartSheet& sheet, int line, int g);
 // The number as the first pass of the next row (overprinted charts), when numbers are asked
 // for and the printer can overprint; full-name chart: even lines only.
-void print_chart_number(ChartRow& row, int line, int g);
+void print_chart_number(const ChartSheet& sheet, ChartRow& row, int line, int g);
 // Writes entry 1 of each queue of the range as a pass and moves the queue up, then ends the row.
-void flush_chart_row(ChartRow& row, int line);
+void flush_chart_row(ChartSheet& sheet, ChartRow& row, int line);
 
 // The number a line prints by number_mode: the record number, or the line's position.
 int chart_number(int line);

@@ -15,31 +15,32 @@ const std::string kUnderscores30(30, '_');
 
 int slot(int position) { return ancestor_slots[static_cast<std::size_t>(position)]; }
 
-std::string load_fitted(int position) {
-    load_chart_person(slot(position));
-    return fit_name(chart_person.name, 30);
+std::string load_fitted(ChartPerson& c, int position) {
+    load_chart_person(c, slot(position));
+    return fit_name(c.name, 30);
 }
 
 // Rows 1-4 (father's half, lead " " above and "|" below) or 5-8 (mother's half, the other
 // way round) of a group: the generation-7 couple and the generation-6 person between them.
 void print_half_group(int person, char upper_lead, char lower_lead) {
+    ChartPerson loaded;
     InfoQueue info;
     info.fill(std::string());
     const int father = 2 * person, mother = 2 * person + 1;
     const std::string upper(1, upper_lead), lower(1, lower_lead);
     ChartRow row(RowForm::Overprinted);
 
-    const std::string father_name = load_fitted(father);
+    const std::string father_name = load_fitted(loaded, father);
     row.pass(0, upper + std::string(blanks(32)) + father_name);
     row.end_with(33, kUnderscores30);
 
     std::string name(30, ' ');
-    if (slot(person) != 0) name = load_fitted(person);
+    if (slot(person) != 0) name = load_fitted(loaded, person);
     row.pass(0, upper + name + std::string(blanks(21)) + number_text(slot(father)));
     row.end_with(0, " " + std::string(31, '_') + "|");
-    if (slot(person) != 0) fill_info_queue(info, true, 0, false);
+    if (slot(person) != 0) fill_info_queue(loaded, info, true, 0, false);
 
-    const std::string mother_name = load_fitted(mother);
+    const std::string mother_name = load_fitted(loaded, mother);
     row.pass(0, lower + info[0]);
     row.pass(21, number_text(slot(person)));
     row.pass(32, "|" + mother_name);
@@ -53,12 +54,13 @@ void print_half_group(int person, char upper_lead, char lower_lead) {
 
 void print_generation_6_sheet() {
     ChartRow row(RowForm::Overprinted);
+    ChartPerson loaded;
     for (int q = 16; q <= 31; ++q) {
         const int f = 2 * q, m = 2 * q + 1;
-        row.pass(1, load_fitted(f));
+        row.pass(1, load_fitted(loaded, f));
         row.end_with(0, std::string(31, '_'));
         row.end_with(0, "|" + std::string(blanks(20)) + number_text(slot(f)));
-        row.pass(1, load_fitted(m));
+        row.pass(1, load_fitted(loaded, m));
         row.end_with(0, "|" + kUnderscores30);
         row.end_with(21, number_text(slot(m)));
     }

@@ -20,6 +20,7 @@
 #include "common/platform/whole_file.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
+#include "print/shell/report_questions.h"
 #include "print/descendants/name_lists.h"
 #include "print/shell/level_table.h"
 #include "print/shell/person_choice.h"

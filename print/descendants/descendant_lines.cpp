@@ -18,6 +18,7 @@
 #include "print/descendants/descendant_list.h"
 #include "print/descendants/descendant_report.h"
 #include "print/shell/report_output.h"
+#include "print/shell/report_questions.h"
 
 namespace velmora {
 namespace {
@@ -397,7 +398,7 @@ void write_messages(const PersonRecord& person) {
 
 void start_page() {
     flush_pending();
-    if (!display_mode() && output.output_device != 'B') send_compress_codes();
+    if (!display_mode() && output.output_device != device::kDiskWithoutCodes) send_compress_codes();
     const DescendantListState& s = descendant_list;
     const bool related = s.options.compute_relationships;
     std::string heading = "DESCENDANTS OF: " + s.starting_name + "   ";
@@ -427,7 +428,7 @@ void page_break() {
         const std::string answer = descendant_list.page_number > 1 ? ask_more_or_stop() : std::string();
         set_colour(options.DataF, options.FormB);
         clear_screen();
-        if (!answer.empty() && upper_char(answer[0]) == 'S') throw ReturnToMenu{};
+        if (answer_is(answer, 'S')) throw ReturnToMenu{};
         start_page();
         return;
     }

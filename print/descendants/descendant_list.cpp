@@ -12,6 +12,7 @@
 #include "print/descendants/descendant_report.h"
 #include "print/shell/person_choice.h"
 #include "print/shell/report_output.h"
+#include "print/shell/report_questions.h"
 
 namespace velmora {
 
@@ -70,34 +71,30 @@ std::string ask(int row, const std::string& question, int col, const std::string
     return ask_field(row, col, default_answer);
 }
 
-bool is_letter(const std::string& answer, char letter) { return !answer.empty() && upper_char(answer[0]) == letter; }
-
 void ask_options() {
     DescendantListState& s = descendant_list;
     DescendantListOptions& o = s.options;
-    o.print_code_numbers_list = is_letter(ask(3, "Do you want each person's code number printed?", 50, "N"), 'Y');
+    o.print_code_numbers_list = answer_is(ask(3, "Do you want each person's code number printed?", 50, "N"), 'Y');
     const std::string label = fit_width(options.field_labels[kOthr4], 9);
-    o.print_extra_field = is_letter(ask(4, "Do you want the " + label + " field printed?", 45, "N"), 'Y');
-    o.blank_line_after_person = is_letter(ask(5, "Do you want a blank line after each person?", 45, "N"), 'Y');
+    o.print_extra_field = answer_is(ask(4, "Do you want the " + label + " field printed?", 45, "N"), 'Y');
+    o.blank_line_after_person = answer_is(ask(5, "Do you want a blank line after each person?", 45, "N"), 'Y');
     if (!s.display_mode) {
         const int length = integer_value(ask(6, "What is maximum length of a printed line? ", 45, "132"));
         o.max_line_length = length < 80 ? 132 : length;
         if (o.max_line_length >= 120) s.message_indent = std::string(30, ' ');
     }
-    const std::string messages = ask(7, "Print which message lines?  (A=ALL  N=NONE  *=ONLY *)", 55, "N");
-    if (is_letter(messages, 'Y') || is_letter(messages, 'A')) o.message_line_mode = MessageLineMode::All;
-    else if (!messages.empty() && messages[0] == '*') o.message_line_mode = MessageLineMode::StarredOnly;
-    if (!s.display_mode) o.date_on_each_page = !is_letter(ask(8, "Do you want today's date on each page?", 40, "Y"), 'N');
-    o.compute_relationships = is_letter(ask(9, "Do you want relationships computed and printed?", 49, "N"), 'Y');
+    o.message_line_mode = message_mode_answer(ask(7, "Print which message lines?  (A=ALL  N=NONE  *=ONLY *)", 55, "N"));
+    if (!s.display_mode) o.date_on_each_page = !answer_is(ask(8, "Do you want today's date on each page?", 40, "Y"), 'N');
+    o.compute_relationships = answer_is(ask(9, "Do you want relationships computed and printed?", 49, "N"), 'Y');
     if (o.compute_relationships) choose_related_person();
-    if (is_letter(ask(17, "Are the above OK?", 20, "Y"), 'N')) throw ReturnToMenu{};
+    if (answer_is(ask(17, "Are the above OK?", 20, "Y"), 'N')) throw ReturnToMenu{};
 }
 
 void start_output() {
     if (descendant_list.display_mode) {
         set_colour(options.DataF, options.FormB);
         clear_screen();
-    } else if (output.output_device == 'P') {
+    } else if (device_is_printer()) {
         print_line();
         print_text("Set paper to top of form, then push <enter> ");
         line_input();

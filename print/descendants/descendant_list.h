@@ -8,10 +8,9 @@
 #include "common/data/records.h"
 #include "print/descendants/relationships.h"
 #include "print/shell/level_table.h"
+#include "print/shell/report_questions.h"
 
 namespace velmora {
-
-enum class MessageLineMode { None, All, StarredOnly };
 
 struct DescendantListOptions {
     bool print_code_numbers_list = false;

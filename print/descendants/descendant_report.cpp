@@ -25,16 +25,12 @@ void run_descendant_report(char report_selector) {
 }
 
 void descendant_printout_interrupted() {
-    if (output.output_device == 'P') out(output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f");
+    if (device_is_printer()) out(output.line_end + "- PRINTOUT INTERRUPTED -" + output.line_end + "\f");
     throw ReturnToMenu{};
 }
 
 void pause_for_next_page() {
-    if (output.output_device == 'P' && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
-}
-
-bool answer_is(const std::string& answer, char letter) {
-    return answer.size() == 1 && upper_char(answer[0]) == upper_char(letter);
+    if (device_is_printer() && options.Pause == 1) paper_pause("Insert next page and push <enter> ");
 }
 
 }  // namespace velmora

@@ -23,7 +23,4 @@ void run_name_lists();
 // sheet ("Insert next page and push <enter> ").
 void pause_for_next_page();
 
-// A typed answer that is exactly the letter, in either case.
-bool answer_is(const std::string& answer, char letter);
-
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "common/platform/dos_files.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
+#include "print/shell/report_questions.h"
 #include "print/descendants/name_lists.h"
 #include "print/shell/report_output.h"
 
@@ -78,9 +79,9 @@ void print_number_list() {
     NameListPages pages{kNumberHeading};
     pages.date = asked_date("Do you want today's date on each page? (Y or n) ");
     print_line();
-    if (output.output_device == 'P') ask_line("Prepare printer and push enter ");
+    if (device_is_printer()) ask_line("Prepare printer and push enter ");
     page_start(pages);
-    if (output.output_device == 'P') {
+    if (device_is_printer()) {
         print_line();
         print_line("Push Esc to quit printing");
         print_line();

@@ -83,7 +83,7 @@ void run_tree_chart() {
     chart->metrics = chart_metrics(chart->short_names);
     chart->line_chars = line_chars_of_options();
     chart->page.page_length = pausing_pages() ? 63 : 66;
-    if (output.output_device == 'D' || output.output_device == 'B') {
+    if (device_is_screen() || output.output_device == device::kDiskWithoutCodes) {
         chart->style = PrintStyle::Regular;
         chart->size = PrintSize::Normal;
     }

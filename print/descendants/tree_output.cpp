@@ -6,6 +6,7 @@
 #include "common/platform/control.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
+#include "print/shell/report_questions.h"
 #include "print/descendants/tree_chart.h"
 #include "print/shell/report_output.h"
 
@@ -103,7 +104,7 @@ void print_strips(TreeChart& chart) {
     const int strips = chart.size == PrintSize::Normal ? 4 : 3;
     for (int s = 0; s < strips; ++s) {
         if (s > 0 && s * levels >= chart.deepest_level) break;
-        if (s > 0 && output.output_device == 'P') {
+        if (s > 0 && device_is_printer()) {
             flush_chart_lines();
             paper_pause("Load next page and push <enter> ");
         }

@@ -17,6 +17,7 @@
 #include "common/text/letter_fold.h"
 #include "common/text/text_format.h"
 #include "print/descendants/descendant_report.h"
+#include "print/shell/report_questions.h"
 #include "print/descendants/name_lists.h"
 #include "print/shell/report_output.h"
 

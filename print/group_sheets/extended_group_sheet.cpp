@@ -101,7 +101,7 @@ void write_parent_lines(RecordCode parents) {
 }
 
 void write_messages_with_return(const PersonView& v, bool page_check_after) {
-    if (group_sheet_settings.message_mode == 0) return;
+    if (group_sheet_settings.message_mode == MessageLineMode::None) return;
     write_adult_messages(v);
     if (page_check_after) check_page(9);
     if (options.EXTRA == 1 && device_with_codes()) out("\r");

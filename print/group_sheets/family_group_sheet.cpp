@@ -143,7 +143,7 @@ void write_marriage() {
     write_marriage_block();
     write_person_block(spouse_view, person_view.sex != "F" ? "    Wife: " : " Husband: ");
     check_page(2);
-    if (s.message_mode != 0) write_adult_messages(spouse_view);
+    if (s.message_mode != MessageLineMode::None) write_adult_messages(spouse_view);
     out_line();
     out_line("Children ");
     out_line();
@@ -186,7 +186,7 @@ void print_group_sheet() {
     out_line();
 
     write_person_block(person_view, !married ? std::string(9, ' ') : person_view.sex == "F" ? "    Wife: " : " Husband: ");
-    if (s.message_mode != 0) {
+    if (s.message_mode != MessageLineMode::None) {
         write_adult_messages(person_view);
         check_page(9);
     }

@@ -42,14 +42,14 @@ void ask_message_questions() {
     GroupSheetSettings& s = group_sheet_settings;
     s.message_mode =
         message_mode_answer(ask_answer(4, 1, " Print message lines?   A=all  N=none  *=only *  ", 50, s.answers.messages));
-    if (s.message_mode == 0) {
+    if (s.message_mode == MessageLineMode::None) {
         // No message lines for anybody: the children's question is not asked.
-        s.child_message_mode = 0;
+        s.child_message_mode = ChildMessageMode::None;
         return;
     }
     const std::string& c = ask_answer(5, 1, " Print message lines for CHILDREN also?  Y=yes  N=No  +=only if no spouse  ", 76,
                                       s.answers.child_messages);
-    s.child_message_mode = is_yes(c) ? 1 : c == "+" ? 2 : 0;
+    s.child_message_mode = is_yes(c) ? ChildMessageMode::All : c == "+" ? ChildMessageMode::WithoutMarriage : ChildMessageMode::None;
 }
 
 void enter_personal_message() {
@@ -60,7 +60,6 @@ void enter_personal_message() {
         print_at(17 + k, 2, s.personal_lines[static_cast<std::size_t>(k)]);
         s.personal_lines[static_cast<std::size_t>(k)] = ask_field(17 + k, 2, s.personal_lines[static_cast<std::size_t>(k)]);
     }
-    output.page_length -= 5;  // room for the message at the foot of each page
     wait_seconds(1);
     for (int row = 16; row <= 20; ++row) print_at(row, 1, std::string(78, ' '));
 }

@@ -13,13 +13,13 @@
 #include "print/shell/level_table.h"
 #include "print/shell/person_choice.h"
 #include "print/shell/report_output.h"
+#include "print/shell/report_questions.h"
 
 namespace velmora {
 namespace {
 
 // The chosen person is on level 1; levels 2-8 are visited, level 9 is filled but never.
 constexpr int kFirstLevel = 2, kLastLevel = 9;
-LevelTable sheet_levels;
 
 void print_sheet() {
     if (group_sheet_settings.sheet_kind == 'E') print_extended_group_sheet();
@@ -54,7 +54,7 @@ void show_progress(int number) {
 // before the second child, down to level 8. A person who is the chosen one or an ancestor
 // on the current line is skipped: only damaged data makes someone their own descendant, and
 // following it would print the same family over and over.
-void walk_descendants() {
+void walk_descendants(LevelTable& sheet_levels) {
     int level = kFirstLevel;
     for (;;) {
         const RecordCode code = sheet_levels.advance(level);
@@ -93,10 +93,11 @@ bool print_descendant_group_sheets() {
     if (device_is_screen()) clear_screen();
     else show_progress(choice.number);
     print_sheet();
+    LevelTable sheet_levels;
     sheet_levels.set_single(1, encode_record_code(choice.number));
     sheet_levels.fill_children(kFirstLevel, read_person(choice.number));
     if (!device_is_screen()) print_at(19, 2, "Push ESC to cancel printing");
-    walk_descendants();
+    walk_descendants(sheet_levels);
     finish_group_sheets();
 }
 
@@ -110,8 +111,8 @@ void select_group_sheet_persons() {
         print_at(13, 1, " Print family group sheet for: ");
         const std::string answer = rtrim(ask_text_field(13, 33, std::string(40, ' ')));
         if (answer.empty()) finish_group_sheets();
-        if (answer == "A" || answer == "a") print_all_group_sheets();
-        if (answer == "D" || answer == "d") {
+        if (answer_is(answer, 'A')) print_all_group_sheets();
+        if (answer_is(answer, 'D')) {
             print_descendant_group_sheets();
             continue;
         }
@@ -133,6 +134,7 @@ void run_group_sheets(char sheet_kind) {
     group_sheet_settings.sheet_kind = sheet_kind;
     open_report_output(ChannelLayout{});  // the group sheets keep the default page lengths
     ask_group_sheet_questions();
+    if (group_sheet_settings.personal_message) output.page_length -= kPersonalMessageRows;  // its room at each page foot
     select_group_sheet_persons();
 }
 

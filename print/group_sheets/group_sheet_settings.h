@@ -5,7 +5,12 @@
 #include <array>
 #include <string>
 
+#include "print/shell/report_questions.h"
+
 namespace velmora {
+
+// The children's message lines: none, all, or only for a child without a marriage.
+enum class ChildMessageMode { None, All, WithoutMarriage };
 
 // The one-character answers as the user last typed them.
 struct GroupSheetAnswers {
@@ -16,8 +21,8 @@ struct GroupSheetAnswers {
 struct GroupSheetSettings {
     char sheet_kind = 'G';  // G family group sheet, E extended family group sheet
     bool form_feed_each_family = true;
-    int message_mode = 1;        // husband and wife: 0 none, 1 all, 2 only starred lines
-    int child_message_mode = 0;  // children: 0 none, 1 yes, 2 only for a child without marriage
+    MessageLineMode message_mode = MessageLineMode::All;            // husband and wife
+    ChildMessageMode child_message_mode = ChildMessageMode::None;  // children
     bool print_code_numbers = true;
     bool print_ref_after_name = false;
     bool include_unmarried = false;
@@ -34,5 +39,7 @@ extern GroupSheetSettings group_sheet_settings;
 
 // Clears the screen and asks the questions of the run (and the personal message).
 void ask_group_sheet_questions();
+// The rows the personal message takes at the foot of each page (the page is that much shorter).
+constexpr int kPersonalMessageRows = 5;
 
 }  // namespace velmora

@@ -22,7 +22,7 @@ bool starts_with(std::string_view text, std::string_view lead) { return text.sub
 // A starred line is printed without its star.
 std::string_view printed_message(std::string_view text) { return text[0] == '*' ? text.substr(1) : text; }
 
-bool message_selected(std::string_view text) { return group_sheet_settings.message_mode == 1 || text[0] == '*'; }
+bool message_selected(std::string_view text) { return group_sheet_settings.message_mode == MessageLineMode::All || text[0] == '*'; }
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void write_adult_messages(const PersonView& person) {
         const std::string_view text = message_text(person.message_lines[static_cast<std::size_t>(k)]);
         if (is_blank(text)) continue;
         if (starts_with(text, "$$")) {
-            if (s.message_mode != 1) continue;
+            if (s.message_mode != MessageLineMode::All) continue;
             if (compress) out("\r");  // back over the margin already written
             include_text_file(std::string(text), IncludeStyle::Compressed, family_continued_heading());
             continue;
@@ -108,9 +108,9 @@ void write_adult_messages(const PersonView& person) {
 }
 
 bool child_messages_wanted(const PersonRecord& child) {
-    const int mode = group_sheet_settings.child_message_mode;
-    if (mode == 1) return true;
-    if (mode != 2) return false;
+    const ChildMessageMode mode = group_sheet_settings.child_message_mode;
+    if (mode == ChildMessageMode::All) return true;
+    if (mode != ChildMessageMode::WithoutMarriage) return false;
     for (int k = 1; k <= 8; ++k)
         if (!child.marriage(k).blank()) return false;
     return true;
@@ -122,7 +122,7 @@ void write_child_messages(const PersonRecord& child) {
         if (child.message_line(k).blank()) continue;
         const std::string_view text = message_text(child.message_line(k));  // blank lines are printed too
         if (starts_with(text, "$$")) {
-            if (group_sheet_settings.message_mode != 1) continue;
+            if (group_sheet_settings.message_mode != MessageLineMode::All) continue;
             if (codes) send_compress_codes();
             include_text_file(std::string(text), IncludeStyle::Plain, family_continued_heading());
             if (codes) send_regular_codes();
@@ -153,7 +153,7 @@ void check_page(int margin) {
 void end_of_family() {
     if (group_sheet_settings.form_feed_each_family || output.line_count > output.page_length - 11) {
         page_end();
-        if (device_is_screen() || output.output_device == 'B') out(output.line_end);
+        if (device_is_screen() || output.output_device == device::kDiskWithoutCodes) out(output.line_end);
         return;
     }
     for (int i = 0; i < 3; ++i) out_line();

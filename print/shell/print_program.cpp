@@ -36,7 +36,7 @@ const MenuItem kMenuItems[] = {
     {16, "R - Return to add/modify "}, {17, "S - Stop"},
 };
 
-const char kDeviceCycle[] = "PDAB";
+constexpr char kDeviceCycle[] = {device::kPrinter, device::kScreen, device::kDiskWithCodes, device::kDiskWithoutCodes};
 
 void draw_menu() {
     set_colour(options.FormF, options.FormB);
@@ -54,9 +54,9 @@ void draw_output_block() {
     print_at(22, 53, "Output will be sent to");
     print_at(23, 50, std::string(30, ' '));
     switch (output.output_device) {
-        case 'P': print_at(23, 61, "PRINTER"); break;
-        case 'D': print_at(23, 61, "SCREEN"); break;
-        case 'A': print_at(23, 55, "  DISK with codes"); break;
+        case device::kPrinter: print_at(23, 61, "PRINTER"); break;
+        case device::kScreen: print_at(23, 61, "SCREEN"); break;
+        case device::kDiskWithCodes: print_at(23, 55, "  DISK with codes"); break;
         default: print_at(23, 55, "DISK without codes"); break;
     }
     print_at(24, 51, "(Press F9 to change output)");
@@ -64,7 +64,7 @@ void draw_output_block() {
 
 void next_output_device() {
     const char* at = std::char_traits<char>::find(kDeviceCycle, 4, output.output_device);
-    output.output_device = (at && at < kDeviceCycle + 3) ? at[1] : 'P';
+    output.output_device = (at && at < kDeviceCycle + 3) ? at[1] : device::kPrinter;
 }
 
 [[noreturn]] void end_program() {
@@ -128,10 +128,10 @@ void startup() {
     set_colour(7, 0);
     set_border(0);
     screen().set_monochrome(backend().monochrome());
-    output.output_device = 'P';
+    output.output_device = device::kPrinter;
     output.disk_file_name = default_disk_file_name(backend().dos_date());
     clear_screen();
-    show_title_and_wait_for_start();
+    show_title_and_wait_for_start(ProgramKind::Print);
     load_settings_and_data();
 }
 
@@ -157,7 +157,6 @@ void load_settings_and_data() {
 }
 
 void run_print_program() {
-    program_kind = ProgramKind::Print;
     startup();
     for (;;) {
         try {

@@ -9,7 +9,7 @@
 namespace velmora {
 
 void printout_interrupted() {
-    if (output.output_device == 'P') {
+    if (device_is_printer()) {
         const std::string note = "\r\n - Printout interrupted -\r\n\f";
         if (output.channel && output.open) {
             output.channel->write(note);

@@ -1,6 +1,7 @@
 // Report channel, page control and printer code sets.
 #include "print/shell/report_output.h"
 
+#include "common/data/records.h"
 #include "common/options/field_editor.h"
 #include "common/options/options.h"
 #include "common/platform/backend.h"
@@ -22,7 +23,7 @@ const std::string kTenBlanks(10, ' ');
 
 // What failed: the printer port or the disk file, in the words of the message's first row.
 std::string channel_name() {
-    if (output.output_device == 'A' || output.output_device == 'B')
+    if (device_is_disk())
         return "The disk file " + rtrim(output.disk_file_name);
     return printer_port() == 2 ? "The printer LPT2" : "The printer LPT1";
 }
@@ -51,8 +52,9 @@ struct OwnFile {
     const char* name;
     bool in_data_path;  // false: the current directory
 };
-constexpr OwnFile kOwnFiles[] = {{"FAMLFILE.DT4", true}, {"ALPHFILE.DT4", true}, {"MARRFILE.DT4", true},
-                                 {"MESSFILE.DT4", true}, {"LOCATEFL.DT4", true}, {kAltKeysFileName, true},
+constexpr OwnFile kOwnFiles[] = {{PersonRecord::kFileName, true},      {AlphaIndexEntry::kFileName, true},
+                                 {MarriageRecord::kFileName, true},    {MessageLineRecord::kFileName, true},
+                                 {LocationRecord::kFileName, true},    {kAltKeysFileName, true},
                                  {kOptionsFileName, false}};
 
 bool is_own_file(const std::string& dos_name) {
@@ -117,14 +119,14 @@ void open_report_output(const ChannelLayout& layout) {
     output.page_message = {};
     output.esc_ends_report = false;
     switch (output.output_device) {
-        case 'D':
+        case device::kScreen:
             output.line_end = "\r";
             output.left_margin.clear();
             output.page_length = layout.screen_page_length;
             output.open = true;
             return;
-        case 'A':
-        case 'B':
+        case device::kDiskWithCodes:
+        case device::kDiskWithoutCodes:
             choose_output_file(layout);
             return;
         default:
@@ -151,7 +153,7 @@ void choose_output_file(const ChannelLayout& layout) {
     if (!output.channel->ok()) channel_failed(output.channel->error());
     output.line_count = 0;
     output.line_end = options.eol_string;
-    if (output.output_device == 'A') {
+    if (output.output_device == device::kDiskWithCodes) {
         output.left_margin = margin_of(layout);
         output.page_length = layout.disk_with_codes_page_length;
     } else {
@@ -208,7 +210,7 @@ void page_end() {
     output.line_count = 0;
     if (!device_is_screen()) {
         out("\f");
-        if (output.output_device == 'P' && options.Pause == 1) paper_pause();
+        if (device_is_printer() && options.Pause == 1) paper_pause();
         return;
     }
     const int row = cursor_row(), col = cursor_col();

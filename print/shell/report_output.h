@@ -15,8 +15,16 @@
 
 namespace velmora {
 
+// The letters of output_device, the devices F9 cycles through on the main menu.
+namespace device {
+constexpr char kPrinter = 'P';           // the printer port of the option 80orW
+constexpr char kScreen = 'D';
+constexpr char kDiskWithCodes = 'A';     // a disk file that gets the printer's codes
+constexpr char kDiskWithoutCodes = 'B';  // a disk file of plain text
+}  // namespace device
+
 struct OutputState {
-    char output_device = 'P';  // P printer, D screen, A disk with codes, B disk without codes
+    char output_device = device::kPrinter;
     std::string disk_file_name;
     std::string line_end = "\r\n";
     std::string left_margin;
@@ -39,8 +47,14 @@ extern OutputState output;
 // Printer port of the option 80orW: 2 for LPT2, otherwise 1.
 int printer_port();
 // The printer and disk with codes may get control codes; the screen and disk without not.
-inline bool device_with_codes() { return output.output_device == 'P' || output.output_device == 'A'; }
-inline bool device_is_screen() { return output.output_device == 'D'; }
+inline bool device_with_codes() {
+    return output.output_device == device::kPrinter || output.output_device == device::kDiskWithCodes;
+}
+inline bool device_is_screen() { return output.output_device == device::kScreen; }
+inline bool device_is_printer() { return output.output_device == device::kPrinter; }
+inline bool device_is_disk() {
+    return output.output_device == device::kDiskWithCodes || output.output_device == device::kDiskWithoutCodes;
+}
 
 // The default disk file name of a date mm-dd-yyyy: day, month abbreviation, two-digit year,
 // ".TXT" and ten blanks (21DEC88.TXT for 12-21-1988).

@@ -6,12 +6,9 @@
 
 namespace velmora {
 
-bool is_yes(std::string_view answer) { return answer == "Y" || answer == "y"; }
-bool is_no(std::string_view answer) { return answer == "N" || answer == "n"; }
-
-int message_mode_answer(std::string_view answer) {
-    if (answer == "A" || answer == "a" || is_yes(answer)) return 1;
-    return answer == "*" ? 2 : 0;
+MessageLineMode message_mode_answer(std::string_view answer) {
+    if (answer_is(answer, 'A') || is_yes(answer)) return MessageLineMode::All;
+    return answer == "*" ? MessageLineMode::StarredOnly : MessageLineMode::None;
 }
 
 const std::string& ask_answer(int row, int text_col, std::string_view text, int answer_col, std::string& stored) {

@@ -6,14 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "common/text/answers.h"
+
 namespace velmora {
 
-bool is_yes(std::string_view answer);  // "Y" or "y"
-bool is_no(std::string_view answer);   // "N" or "n"
+// The letter answers of the yes/no questions (answer_is, common/text/answers.h).
+inline bool is_yes(std::string_view answer) { return answer_is(answer, 'Y'); }
+inline bool is_no(std::string_view answer) { return answer_is(answer, 'N'); }
 
-// Message lines to print: "A", "a", "Y", "y" all (1); "*" only lines starting with "*" (2);
-// any other answer none (0).
-int message_mode_answer(std::string_view answer);
+// Which message lines a report prints, as asked by "Print message lines?".
+enum class MessageLineMode { None, All, StarredOnly };
+
+// "A", "a", "Y", "y": all; "*": only lines starting with "*"; any other answer: none.
+MessageLineMode message_mode_answer(std::string_view answer);
 
 // Shows text at (row, text_col), edits the stored answer at (row, answer_col) and keeps the
 // edited answer as the next default.

@@ -19,9 +19,9 @@
 namespace velmora {
 
 const DataFileName kDataFileNames[5] = {
-    {"FAMLFILE.DT4", PersonRecord::kLength},   {"ALPHFILE.DT4", AlphaIndexEntry::kLength},
-    {"MARRFILE.DT4", MarriageRecord::kLength}, {"MESSFILE.DT4", MessageLineRecord::kLength},
-    {"LOCATEFL.DT4", LocationRecord::kLength},
+    {PersonRecord::kFileName, PersonRecord::kLength},           {AlphaIndexEntry::kFileName, AlphaIndexEntry::kLength},
+    {MarriageRecord::kFileName, MarriageRecord::kLength},       {MessageLineRecord::kFileName, MessageLineRecord::kLength},
+    {LocationRecord::kFileName, LocationRecord::kLength},
 };
 
 namespace {
@@ -48,9 +48,9 @@ std::string find_in_dir(const std::string& dir, const std::string& name) {
 }
 
 template <typename Record>
-std::string load_records(const std::string& dir, const char* name, std::vector<Record>& out) {
+std::string load_records(const std::string& dir, std::vector<Record>& out) {
     out.clear();
-    const std::string on_disk = find_in_dir(dir, name);
+    const std::string on_disk = find_in_dir(dir, Record::kFileName);
     if (on_disk.empty()) return {};
     std::ifstream in(dir + "/" + on_disk, std::ios::binary);
     std::ostringstream bytes;
@@ -103,9 +103,8 @@ std::string load_data_set(const std::string& dir, DataSet& out) {
     struct stat st {};
     if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dir + " is not a directory";
     if (existing_data_files(dir).empty()) return dir + " holds no data files (FAMLFILE.DT4 and the others)";
-    for (const std::string& error : {load_records(dir, "FAMLFILE.DT4", out.persons), load_records(dir, "ALPHFILE.DT4", out.alpha),
-                                     load_records(dir, "MARRFILE.DT4", out.marriages), load_records(dir, "MESSFILE.DT4", out.messages),
-                                     load_records(dir, "LOCATEFL.DT4", out.locations)})
+    for (const std::string& error : {load_records(dir, out.persons), load_records(dir, out.alpha), load_records(dir, out.marriages),
+                                     load_records(dir, out.messages), load_records(dir, out.locations)})
         if (!error.empty()) return error;
     return {};
 }

@@ -240,11 +240,11 @@ ExportResult export_gedcom(const DataSet& data, const std::string& version) {
     ExportResult result = Exporter(data, version).run();
     const GedcomFile again = read_gedcom(result.gedcom);
     const ImportResult back = import_gedcom(again);
-    compare(data.persons, back.data.persons, "FAMLFILE.DT4", result.differences);
-    compare(data.marriages, back.data.marriages, "MARRFILE.DT4", result.differences);
-    compare(data.messages, back.data.messages, "MESSFILE.DT4", result.differences);
-    compare(data.locations, back.data.locations, "LOCATEFL.DT4", result.differences);
-    if (data.alpha.size() == data.persons.size()) compare(data.alpha, back.data.alpha, "ALPHFILE.DT4", result.differences);
+    compare(data.persons, back.data.persons, PersonRecord::kFileName, result.differences);
+    compare(data.marriages, back.data.marriages, MarriageRecord::kFileName, result.differences);
+    compare(data.messages, back.data.messages, MessageLineRecord::kFileName, result.differences);
+    compare(data.locations, back.data.locations, LocationRecord::kFileName, result.differences);
+    if (data.alpha.size() == data.persons.size()) compare(data.alpha, back.data.alpha, AlphaIndexEntry::kFileName, result.differences);
     return result;
 }
 

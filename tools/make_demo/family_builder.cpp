@@ -31,7 +31,8 @@ int free_slot(const Record& record, int offset, int count) {
 }
 
 template <typename Record>
-void write_records(const std::string& path, const std::vector<Record>& records) {
+void write_records(const std::string& dir, const std::vector<Record>& records) {
+    const std::string path = dir + "/" + Record::kFileName;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const Record& r : records) out.write(r.bytes.data(), static_cast<std::streamsize>(r.bytes.size()));
     out.close();
@@ -134,15 +135,15 @@ void FamilyBuilder::set_marriage_slot(int person, int slot, int marriage) {
 }
 
 void FamilyBuilder::write(const std::string& dir, bool with_alpha_index) const {
-    write_records(dir + "/FAMLFILE.DT4", persons_);
-    write_records(dir + "/MARRFILE.DT4", marriages_);
-    write_records(dir + "/MESSFILE.DT4", messages_);
-    write_records(dir + "/LOCATEFL.DT4", locations_);
+    write_records(dir, persons_);
+    write_records(dir, marriages_);
+    write_records(dir, messages_);
+    write_records(dir, locations_);
     if (!with_alpha_index) return;
     std::vector<AlphaIndexEntry> keys(persons_.size());
     for (std::size_t i = 0; i < persons_.size(); ++i)
         keys[i].set_field(AlphaIndexEntry::kNameKey, build_name_key(rtrim(persons_[i].name())));
-    write_records(dir + "/ALPHFILE.DT4", keys);
+    write_records(dir, keys);
 }
 
 }  // namespace velmora

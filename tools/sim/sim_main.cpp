@@ -128,25 +128,23 @@ int main(int argc, char** argv) {
     velmora::HeadlessBackend backend(std::move(config));
     velmora::install_backend(&backend);
     int status = 0;
-    try {
-        if (program == "print") velmora::run_print_program();
-        else velmora::run_utilities_program();
-    } catch (const velmora::ProgramEnd&) {
+    // The rig's own two ends come first; the rest is the programs' one ladder.
+    const velmora::ProgramOutcome outcome = velmora::run_program([&] {
+        try {
+            if (program == "print") velmora::run_print_program();
+            else velmora::run_utilities_program();
+        } catch (const velmora::ScriptExhausted&) {
+            status = 3;
+        } catch (const velmora::RunawayPolling&) {
+            std::fputs("velmora-sim: the program polled a million times with no keys left\n", stderr);
+            status = 5;
+        }
+    });
+    if (!outcome.failure.empty()) {
+        std::fprintf(stderr, "velmora-sim: %s\n", outcome.failure.c_str());
+        status = 2;
+    } else if (outcome.ended) {
         status = backend.keys_left() ? 4 : 0;
-    } catch (const velmora::ScriptExhausted&) {
-        status = 3;
-    } catch (const velmora::RunawayPolling&) {
-        std::fputs("velmora-sim: the program polled a million times with no keys left\n", stderr);
-        status = 5;
-    } catch (const velmora::ReturnToMenu&) {
-        std::fputs("velmora-sim: a return to the menu escaped the menu loop\n", stderr);
-        status = 2;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "velmora-sim: the program failed: %s\n", e.what());
-        status = 2;
-    } catch (...) {
-        std::fputs("velmora-sim: the program failed\n", stderr);
-        status = 2;
     }
     velmora::flush_open_sinks();
     backend.finish();

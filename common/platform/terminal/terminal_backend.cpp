@@ -393,17 +393,9 @@ int run_in_terminal(void (*program)()) {
     try {
         TerminalBackend terminal;
         install_backend(&terminal);
-        try {
-            program();
-        } catch (const ProgramEnd& end) {
-            status = end.status;
-        } catch (const ReturnToMenu&) {
-            failure = "a return to the menu escaped the menu loop";
-        } catch (const std::exception& e) {
-            failure = std::string("the program failed: ") + e.what();
-        } catch (...) {
-            failure = "the program failed";
-        }
+        const ProgramOutcome outcome = run_program(program);
+        status = outcome.status;
+        failure = outcome.failure;
         install_backend(nullptr);
         // A normal end leaves its last screen (end of program, a message) in view.
         terminal.shut_down(failure.empty() && pending_quit_signal() == 0);

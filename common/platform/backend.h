@@ -23,6 +23,9 @@ public:
     virtual Key read_key(EscWindow window) = 0;
     // A key when one is waiting, without waiting.
     virtual std::optional<Key> poll_key() = 0;
+    // False when no key can come any more (the rig's script is used up), so a wait that only
+    // a key can end is not begun.
+    virtual bool keys_can_come() const { return true; }
     // Waits up to ms milliseconds; a key press ends the wait early and is taken.
     // Returns true when a key ended it.
     virtual bool wait_ms(int ms) = 0;

@@ -31,6 +31,7 @@ public:
 
     Key read_key(EscWindow window) override;
     std::optional<Key> poll_key() override;
+    bool keys_can_come() const override { return !config_.keys.empty(); }
     bool wait_ms(int ms) override;
     void before_clear() override { snapshot("clear"); }
     // The program shows a screen while it waits for a printer: recorded as a wait.

@@ -1,6 +1,7 @@
 // The stall notice of a printer port, drawn into the screen grid and presented at once (the
-// rig records it as a wait). With no back-end left (the program is ending) nobody can be
-// asked, and the command is given up on when the notice would be shown.
+// rig records it as a wait). With no back-end left (the program is ending), or no key to
+// come (the rig's script is used up), nobody can be asked, and the command is given up on
+// once the notice is shown.
 #include "common/platform/printer_stall.h"
 
 #include <array>
@@ -25,6 +26,7 @@ public:
         if (stalled_ms < kPrinterStallNoticeMs) return false;
         if (!backend_installed()) return true;
         show(command, stalled_ms / 1000);
+        if (!backend().keys_can_come()) return true;
         try {
             return esc_pressed();
         } catch (const ProgramEnd&) {

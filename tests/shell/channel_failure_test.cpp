@@ -145,6 +145,21 @@ TEST(ChannelFailure, APrinterCommandThatTakesNothingIsShownAndEscEndsIt) {
     }
 }
 
+// With the script used up nobody can press Esc: the stalled command is given up on once the
+// notice is shown, and the run ends at the next key read instead of polling for hours.
+TEST(ChannelFailure, AStalledPrinterCommandWithNoKeyToComeIsGivenUpOn) {
+    ScratchDir dir;
+    write_family(dir, kLarge);
+    const std::string command = "echo $$ >" + shell_word(dir.file("pid")) + "; exec sleep 100000";
+    const RigRun run = run_rig("print", dir.path(), menu_keys('P', 'G') + kAllSheets, {"--lpt1", "|" + command});
+    EXPECT_EQ(run.status, 3) << run.stderr_text;
+    EXPECT_NE(run.find("is not taking the report"), nullptr);
+    EXPECT_NE(run.find("the printer command took nothing for a while and was ended"), nullptr);
+    const pid_t pid = static_cast<pid_t>(std::stol(read_file(dir.file("pid"))));
+    EXPECT_NE(::kill(pid, 0), 0) << "the printer command still runs";
+    if (::kill(pid, 0) == 0) ::kill(pid, SIGKILL);
+}
+
 TEST(ChannelFailure, WhatWasWrittenBeforeAFailedWriteStaysInTheFile) {
     ScratchDir dir;
     write_family(dir, kLarge);

@@ -25,9 +25,16 @@ public:
     // as not recorded. parents_of gives a person's father and mother.
     template <typename ParentsOf>
     void climb(int person, int person_limit, ParentsOf&& parents_of) {
+        climb_while(person, person_limit, parents_of, [](const Ancestor&) { return true; });
+    }
+    // The same climb, handing each ancestor to take_on in climbing order before its parents
+    // are reached; it ends where take_on returns false (that ancestor's parents not reached).
+    template <typename ParentsOf, typename TakeOn>
+    void climb_while(int person, int person_limit, ParentsOf&& parents_of, TakeOn&& take_on) {
         start(person, person_limit);
         for (std::size_t next = 0; next < reached_.size(); ++next) {
             const Ancestor a = reached_[next];
+            if (!take_on(a)) return;
             const Parents p = parents_of(a.person);
             reach(p.father, a.generations + 1);
             reach(p.mother, a.generations + 1);
@@ -57,13 +64,30 @@ private:
 // person's parents_marriage refers to), each person's read once and kept, flat.
 class RecordedParents {
 public:
-    const Parents& of(int person);
+    Parents of(int person) {
+        const auto p = static_cast<std::size_t>(person);  // the climbs pass 1 .. person_count - 1
+        if (p >= parents_.size()) {
+            size_for_file();
+            if (p >= parents_.size()) return {};
+        }
+        if (parents_[p].father < 0) parents_[p] = read(person);
+        return parents_[p];
+    }
 
 private:
-    std::vector<Parents> parents_;  // by record number
-    std::vector<bool> known_;
+    void size_for_file();
+    static Parents read(int person);
+
+    std::vector<Parents> parents_;  // by record number; a father of -1 not read yet
 };
 
 void climb_recorded_ancestors(AncestorClimb& climb, RecordedParents& parents, int person);
+
+// The same climb, ending where take_on returns false (see AncestorClimb::climb_while).
+template <typename TakeOn>
+void climb_recorded_ancestors_while(AncestorClimb& climb, RecordedParents& parents, int person, int person_limit,
+                                    TakeOn&& take_on) {
+    climb.climb_while(person, person_limit, [&](int n) { return parents.of(n); }, take_on);
+}
 
 }  // namespace velmora

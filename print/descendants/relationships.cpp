@@ -160,21 +160,25 @@ LineOfDescent line_in_table(const LevelTable& table, int level) {
     return line;
 }
 
+bool CommonAncestorChoice::take(const Ancestor& ancestor) {
+    // Nearest first: past the best sum no later ancestor can be closer.
+    if (best && ancestor.generations > best->a + best->b) return false;
+    const int a = related.generations_to(ancestor.person);
+    if (a < 0) return true;
+    const CommonAncestor k{a, ancestor.generations};
+    auto order = [gap = level_gap](const CommonAncestor& c) {
+        return std::make_tuple(c.a + c.b, c.a != 0 && c.b != 0, std::abs(c.a - c.b), c.a - c.b != gap, c.a);
+    };
+    if (!best || order(k) < order(*best)) best = k;
+    return true;
+}
+
 std::optional<CommonAncestor> closest_common_ancestor(std::span<const Ancestor> listed, const AncestorClimb& related,
                                                       int level_gap) {
-    auto order = [level_gap](const CommonAncestor& k) {
-        return std::make_tuple(k.a + k.b, k.a != 0 && k.b != 0, std::abs(k.a - k.b), k.a - k.b != level_gap, k.a);
-    };
-    std::optional<CommonAncestor> best;
-    for (const Ancestor& ancestor : listed) {
-        // Nearest first: past the best sum no later ancestor can be closer.
-        if (best && ancestor.generations > best->a + best->b) break;
-        const int a = related.generations_to(ancestor.person);
-        if (a < 0) continue;
-        const CommonAncestor k{a, ancestor.generations};
-        if (!best || order(k) < order(*best)) best = k;
-    }
-    return best;
+    CommonAncestorChoice choice{related, level_gap, std::nullopt};
+    for (const Ancestor& ancestor : listed)
+        if (!choice.take(ancestor)) break;
+    return choice.best;
 }
 
 const std::string& kinship_text(int a, int b, char sex, bool same_parents_marriage) {
@@ -189,9 +193,16 @@ const std::string& kinship_text(int a, int b, char sex, bool same_parents_marria
 std::string relationship_text(const LineOfDescent& c, const LineOfDescent& r, std::span<const Ancestor> listed_ancestors,
                               const AncestorClimb& related_ancestors) {
     if (!within_table(c) || !within_table(r)) return {};
-    const std::optional<CommonAncestor> k = closest_common_ancestor(listed_ancestors, related_ancestors, r.level - c.level);
-    if (!k) return positional_relationship_text(c, r);
-    return kinship_text(k->a, k->b, c.sex, c.parents_marriage == r.parents_marriage);
+    return std::string(relationship_words(c, r, closest_common_ancestor(listed_ancestors, related_ancestors, r.level - c.level)));
+}
+
+std::string_view relationship_words(const LineOfDescent& c, const LineOfDescent& r,
+                                    const std::optional<CommonAncestor>& closest) {
+    if (!within_table(c) || !within_table(r)) return {};
+    if (closest) return kinship_text(closest->a, closest->b, c.sex, c.parents_marriage == r.parents_marriage);
+    thread_local std::string by_position;  // rare: only damaged data has no common ancestor
+    by_position = positional_relationship_text(c, r);
+    return by_position;
 }
 
 }  // namespace velmora

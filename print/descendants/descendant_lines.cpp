@@ -304,14 +304,23 @@ LineOfDescent listed_line_of_descent(const PersonRecord& person, int level) {
     return line;
 }
 
-// The listed person's climb ends as soon as no farther ancestor can be the closest.
-std::string_view relationship_of(const LineOfDescent& listed) {
-    const RelatedPerson& related = descendant_list.related;
-    CommonAncestorChoice closest{related.ancestors, related.line.level - listed.level, std::nullopt};
-    climb_recorded_ancestors_while(descendant_list.listed_ancestors, descendant_list.parents,
-                                   decode_record_code(listed.code()), data.person_count,
+// The closest common ancestor from what the listed person's parents gave, worked out once a
+// person; where that cannot be done, the listed person's climb, ended as soon as no farther
+// ancestor can be the closest.
+std::optional<CommonAncestor> closest_to_related(const LineOfDescent& listed) {
+    DescendantListState& s = descendant_list;
+    const int person = decode_record_code(listed.code()), gap = s.related.line.level - listed.level;
+    auto parents_of = [&](int n) { return s.parents.of(n); };
+    if (NearestSharedAncestors::Nearest nearest; s.nearest.find(person, data.person_count, s.related.ancestors, parents_of, nearest))
+        return closest_common_ancestor(nearest, gap);
+    CommonAncestorChoice closest{s.related.ancestors, gap, std::nullopt};
+    climb_recorded_ancestors_while(s.listed_ancestors, s.parents, person, data.person_count,
                                    [&](const Ancestor& ancestor) { return closest.take(ancestor); });
-    const std::string_view text = relationship_words(listed, related.line, closest.best);
+    return closest.best;
+}
+
+std::string_view relationship_of(const LineOfDescent& listed) {
+    const std::string_view text = relationship_words(listed, descendant_list.related.line, closest_to_related(listed));
     if (!text.empty()) return text;
     // Only persons without a common ancestor whose lines do not begin with the same
     // starting person either get here.

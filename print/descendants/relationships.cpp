@@ -160,17 +160,34 @@ LineOfDescent line_in_table(const LevelTable& table, int level) {
     return line;
 }
 
+namespace {
+
+// The order of common ancestors, closest first.
+auto closeness(const CommonAncestor& c, int level_gap) {
+    return std::make_tuple(c.a + c.b, c.a != 0 && c.b != 0, std::abs(c.a - c.b), c.a - c.b != level_gap, c.a);
+}
+
+}  // namespace
+
 bool CommonAncestorChoice::take(const Ancestor& ancestor) {
     // Nearest first: past the best sum no later ancestor can be closer.
     if (best && ancestor.generations > best->a + best->b) return false;
     const int a = related.generations_to(ancestor.person);
     if (a < 0) return true;
     const CommonAncestor k{a, ancestor.generations};
-    auto order = [gap = level_gap](const CommonAncestor& c) {
-        return std::make_tuple(c.a + c.b, c.a != 0 && c.b != 0, std::abs(c.a - c.b), c.a - c.b != gap, c.a);
-    };
-    if (!best || order(k) < order(*best)) best = k;
+    if (!best || closeness(k, level_gap) < closeness(*best, level_gap)) best = k;
     return true;
+}
+
+std::optional<CommonAncestor> closest_common_ancestor(const NearestSharedAncestors::Nearest& nearest, int level_gap) {
+    std::optional<CommonAncestor> best;
+    if (nearest.sum < 0) return best;
+    for (int a = 0; a <= std::min(nearest.sum, 63); ++a) {
+        if ((nearest.splits >> a & 1) == 0) continue;
+        const CommonAncestor k{a, nearest.sum - a};
+        if (!best || closeness(k, level_gap) < closeness(*best, level_gap)) best = k;
+    }
+    return best;
 }
 
 std::optional<CommonAncestor> closest_common_ancestor(std::span<const Ancestor> listed, const AncestorClimb& related,

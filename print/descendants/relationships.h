@@ -69,6 +69,10 @@ const std::string& kinship_text(int a, int b, char sex, bool same_parents_marria
 // when the lines do not start with the same person either.
 std::string relationship_text(const LineOfDescent& listed, const LineOfDescent& related,
                               std::span<const Ancestor> listed_ancestors, const AncestorClimb& related_ancestors);
+// The same choice among the splits of the fewest generations in all, as
+// NearestSharedAncestors gives them: none when no ancestor is shared.
+std::optional<CommonAncestor> closest_common_ancestor(const NearestSharedAncestors::Nearest& nearest, int level_gap);
+
 // The same text with the closest common ancestor chosen already (none: by positions), as a
 // view of the word table; one built beyond the table stays valid until the next call.
 std::string_view relationship_words(const LineOfDescent& listed, const LineOfDescent& related,

@@ -68,4 +68,18 @@ const MarriageRecord& read_marriage(int n) { return read_into(data.marriages, da
 const MessageLineRecord& read_message(int n) { return read_into(data.messages, data.message_buffer, n); }
 const LocationRecord& read_location(int n) { return read_into(data.locations, data.location_buffer, n); }
 
+namespace {
+
+RecordCode code_in_place(const RecordFile& file, int n, int offset) {
+    if (const char* raw = file.record_ptr(n)) return RecordCode{raw[offset], raw[offset + 1]};
+    const std::string bytes = file.read(n);  // a record only partly in the file, or none
+    const auto at = static_cast<std::size_t>(offset);
+    return bytes.size() >= at + 2 ? RecordCode{bytes[at], bytes[at + 1]} : kNoRecord;
+}
+
+}  // namespace
+
+RecordCode person_code_in_place(int n, int offset) { return code_in_place(data.persons, n, offset); }
+RecordCode marriage_code_in_place(int n, int offset) { return code_in_place(data.marriages, n, offset); }
+
 }  // namespace velmora

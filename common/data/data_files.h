@@ -52,4 +52,9 @@ const MarriageRecord& read_marriage(int n);
 const MessageLineRecord& read_message(int n);
 const LocationRecord& read_location(int n);
 
+// A record code of record n read in place, at its offset in the record, leaving the file's
+// buffer as it was (blank past the end of the file, as there a record reads as blanks).
+RecordCode person_code_in_place(int n, int offset);
+RecordCode marriage_code_in_place(int n, int offset);
+
 }  // namespace velmora

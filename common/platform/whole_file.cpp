@@ -1,5 +1,5 @@
-// Replacing a file as a whole: links followed, regular files by temporary file, fsync and
-// rename (keeping the mode of the file replaced), devices and pipes written in place.
+// Replacing a file as a whole: links followed, regular files by temporary file, fsync (not
+// for derived files) and rename (keeping the mode of the file replaced), devices and pipes written in place.
 #include "common/platform/whole_file.h"
 
 #include <fcntl.h>
@@ -99,8 +99,10 @@ WholeFileTarget resolve_whole_file_target(const std::string& path, const std::st
     }
 }
 
-PreparedFile prepare_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown_name) {
+PreparedFile prepare_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown_name,
+                                FileSync sync) {
     PreparedFile prepared;
+    prepared.sync = sync;
     prepared.shown = shown_name.empty() ? path : shown_name;
     const WholeFileTarget where = resolve_whole_file_target(path, prepared.shown);
     prepared.target = where.path;
@@ -121,7 +123,7 @@ PreparedFile prepare_file_whole(const std::string& path, const WholeFileWriter& 
     std::string why = write(fd);
     struct stat old {};
     if (why.empty() && ::stat(where.path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) why = failure(prepared.shown, errno);
-    if (why.empty() && ::fsync(fd) != 0) why = failure(prepared.shown, errno);
+    if (why.empty() && sync == FileSync::Synced && ::fsync(fd) != 0) why = failure(prepared.shown, errno);
     if (::close(fd) != 0 && why.empty()) why = failure(prepared.shown, errno);
     if (!why.empty()) {
         discard_file_whole(prepared);
@@ -156,7 +158,7 @@ void sync_directory(const std::string& directory) {
 }  // namespace
 
 std::string commit_file_whole(PreparedFile& prepared) {
-    const bool renamed = !prepared.temporary.empty();
+    const bool renamed = !prepared.temporary.empty() && prepared.sync == FileSync::Synced;
     if (std::string why = rename_into_place(prepared); !why.empty()) return why;
     if (renamed) sync_directory(directory_of(prepared.target));
     return {};
@@ -166,7 +168,7 @@ std::string commit_files_whole(std::vector<PreparedFile>& files) {
     std::vector<std::string> directories;
     std::string why;
     for (PreparedFile& prepared : files) {
-        const bool renamed = !prepared.temporary.empty();
+        const bool renamed = !prepared.temporary.empty() && prepared.sync == FileSync::Synced;
         if (why = rename_into_place(prepared); !why.empty()) break;
         const std::string directory = directory_of(prepared.target);
         if (renamed && std::find(directories.begin(), directories.end(), directory) == directories.end())
@@ -181,9 +183,10 @@ void discard_file_whole(PreparedFile& prepared) {
     prepared.temporary.clear();
 }
 
-std::string replace_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown) {
+std::string replace_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown,
+                               FileSync sync) {
     if (injected_write_failure()) return "disk full";
-    PreparedFile prepared = prepare_file_whole(path, write, shown);
+    PreparedFile prepared = prepare_file_whole(path, write, shown, sync);
     return commit_file_whole(prepared);
 }
 

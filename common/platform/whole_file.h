@@ -23,6 +23,12 @@ struct WholeFileTarget {
 };
 WholeFileTarget resolve_whole_file_target(const std::string& path, const std::string& shown = {});
 
+// Whether a new version is synced to the disk before its rename, and its directory after:
+// the user's own data and settings are. A derived file, made again from the data files at
+// any time (a sort's work files), is not; the rename still keeps a failed write from
+// replacing the old version.
+enum class FileSync { Synced, Unsynced };
+
 // A new version written beside its target but not yet in place (temporary is empty once
 // committed or discarded, and for a device or pipe, which prepare already wrote).
 struct PreparedFile {
@@ -30,19 +36,23 @@ struct PreparedFile {
     std::string temporary;
     std::string shown;
     std::string error;
+    FileSync sync = FileSync::Synced;
 };
-PreparedFile prepare_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown = {});
+PreparedFile prepare_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown = {},
+                                FileSync sync = FileSync::Synced);
 // Renames the temporary file over the target; returns an empty string or what went wrong
 // (the temporary file is then removed).
 std::string commit_file_whole(PreparedFile& prepared);
 // Renames each in turn, up to the first failure, whose text it returns; each directory is
-// synced once, after the renames (the files of one run stand in place together).
+// synced once, after the renames (the files of one run stand in place together), where a
+// synced file went.
 std::string commit_files_whole(std::vector<PreparedFile>& files);
 void discard_file_whole(PreparedFile& prepared);
 
 // Both steps at once. shown names the file in messages ("cannot write <shown>: <why>"); it
 // defaults to path. The test rig's injected faults count it as one write ("disk full").
-std::string replace_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown = {});
+std::string replace_file_whole(const std::string& path, const WholeFileWriter& write, const std::string& shown = {},
+                               FileSync sync = FileSync::Synced);
 std::string replace_file_whole(const std::string& path, std::string_view bytes, const std::string& shown = {});
 
 // Writes all of bytes to fd, retrying short writes; returns 0 or the errno.

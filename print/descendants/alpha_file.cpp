@@ -75,7 +75,9 @@ void put_in_place(const std::vector<const WorkFile*>& files) {
     std::vector<PreparedFile> prepared;
     for (const WorkFile* file : files) {
         const std::string path = work_file_path(file->name());
-        prepared.push_back(prepare_file_whole(host_path(path), [&](int fd) { return write_in_blocks(fd, file->written(), path); }, path));
+        // Work files for the sort, made again from the data files at any time: not synced.
+        prepared.push_back(prepare_file_whole(
+            host_path(path), [&](int fd) { return write_in_blocks(fd, file->written(), path); }, path, FileSync::Unsynced));
         if (!prepared.back().error.empty()) {
             const std::string why = prepared.back().error;
             for (PreparedFile& p : prepared) discard_file_whole(p);

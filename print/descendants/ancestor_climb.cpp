@@ -32,30 +32,19 @@ void AncestorClimb::reach(int person, int generations) {
     reached_.push_back({person, generations});
 }
 
-namespace {
-
-Parents read_parents(int person) {
-    const RecordCode parents = read_person(person).parents_marriage();
+// The persons' and marriages' fields read in place: a climb reads many records and keeps
+// two numbers of each.
+Parents RecordedParents::read(int person) {
+    const RecordCode parents = person_code_in_place(person, PersonRecord::kParentsMarriage);
     if (parents.blank() || decode_record_code(parents) <= 0) return {};
-    const MarriageRecord& marriage = read_marriage(decode_record_code(parents));
+    const int marriage = decode_record_code(parents);
     auto number = [](RecordCode code) { return code.blank() ? 0 : decode_record_code(code); };
-    return {number(marriage.husband()), number(marriage.wife())};
+    return {number(marriage_code_in_place(marriage, MarriageRecord::kHusband)),
+            number(marriage_code_in_place(marriage, MarriageRecord::kWife))};
 }
 
-}  // namespace
-
-const Parents& RecordedParents::of(int person) {
-    const auto size = static_cast<std::size_t>(std::max(data.person_count, 1));
-    if (parents_.size() != size) {
-        parents_.assign(size, Parents{});
-        known_.assign(size, false);
-    }
-    const auto p = static_cast<std::size_t>(person);  // the climb passes 1 .. person_count - 1
-    if (!known_[p]) {
-        parents_[p] = read_parents(person);
-        known_[p] = true;
-    }
-    return parents_[p];
+void RecordedParents::size_for_file() {
+    parents_.assign(static_cast<std::size_t>(std::max(data.person_count, 1)), Parents{-1, -1});
 }
 
 void climb_recorded_ancestors(AncestorClimb& climb, RecordedParents& parents, int person) {

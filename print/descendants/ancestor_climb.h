@@ -25,9 +25,16 @@ public:
     // as not recorded. parents_of gives a person's father and mother.
     template <typename ParentsOf>
     void climb(int person, int person_limit, ParentsOf&& parents_of) {
+        climb_while(person, person_limit, parents_of, [](const Ancestor&) { return true; });
+    }
+    // The same climb, handing each ancestor to take_on in climbing order before its parents
+    // are reached; it ends where take_on returns false (that ancestor's parents not reached).
+    template <typename ParentsOf, typename TakeOn>
+    void climb_while(int person, int person_limit, ParentsOf&& parents_of, TakeOn&& take_on) {
         start(person, person_limit);
         for (std::size_t next = 0; next < reached_.size(); ++next) {
             const Ancestor a = reached_[next];
+            if (!take_on(a)) return;
             const Parents p = parents_of(a.person);
             reach(p.father, a.generations + 1);
             reach(p.mother, a.generations + 1);
@@ -53,17 +60,114 @@ private:
     std::uint32_t stamp_ = 0;
 };
 
+// For each person met, the fewest generations in all (a up from R plus b up from the person)
+// to an ancestor it shares with R, and the set of splits a that give it: a person's follows
+// from its parents' (its own a at b = 0, else theirs one generation further), so each person
+// is worked out once per list however many listed persons it is an ancestor of. Where that
+// does not hold up (a person who is their own ancestor, a split beyond 63), known() says
+// no and the caller climbs.
+class NearestSharedAncestors {
+public:
+    struct Nearest {
+        int sum = -1;              // a + b; -1 when no ancestor is shared with R
+        std::uint64_t splits = 0;  // bit a set for each a that gives the sum
+    };
+
+    // False when this list's persons cannot be worked out this way (then out is untouched).
+    template <typename ParentsOf>
+    bool find(int person, int person_limit, const AncestorClimb& related, ParentsOf&& parents_of, Nearest& out) {
+        if (broken_) return false;
+        if (person < 1 || person >= person_limit) {
+            out = {};
+            return true;
+        }
+        const auto size = static_cast<std::size_t>(person_limit);
+        if (state_.size() != size) {
+            state_.assign(size, kUnknown);
+            nearest_.assign(size, Nearest{});
+        }
+        auto in_range = [&](int n) { return n >= 1 && n < person_limit; };
+        stack_.clear();
+        stack_.push_back(person);
+        while (!stack_.empty()) {
+            const int p = stack_.back();
+            const auto i = static_cast<std::size_t>(p);
+            if (state_[i] == kDone) {
+                stack_.pop_back();
+                continue;
+            }
+            const Parents parents = parents_of(p);
+            if (state_[i] == kUnknown) {
+                state_[i] = kClimbing;
+                for (const int parent : {parents.father, parents.mother}) {
+                    if (!in_range(parent)) continue;
+                    const auto j = static_cast<std::size_t>(parent);
+                    if (state_[j] == kClimbing) return broken();  // their own ancestor
+                    if (state_[j] == kUnknown) stack_.push_back(parent);
+                }
+                continue;
+            }
+            Nearest n;
+            if (const int a = related.generations_to(p); a >= 0) {
+                if (a > 63) return broken();
+                n = {a, std::uint64_t{1} << a};
+            }
+            for (const int parent : {parents.father, parents.mother}) {
+                if (!in_range(parent)) continue;
+                const Nearest& up = nearest_[static_cast<std::size_t>(parent)];
+                if (up.sum < 0) continue;
+                if (n.sum < 0 || up.sum + 1 < n.sum) n = {up.sum + 1, up.splits};
+                else if (up.sum + 1 == n.sum) n.splits |= up.splits;
+            }
+            nearest_[i] = n;
+            state_[i] = kDone;
+            stack_.pop_back();
+        }
+        out = nearest_[static_cast<std::size_t>(person)];
+        return true;
+    }
+
+private:
+    enum : std::uint8_t { kUnknown, kClimbing, kDone };
+    bool broken() {
+        broken_ = true;
+        return false;
+    }
+
+    std::vector<std::uint8_t> state_;
+    std::vector<Nearest> nearest_;
+    std::vector<int> stack_;
+    bool broken_ = false;
+};
+
 // The parents as the data files record them (the husband and wife of the marriage a
 // person's parents_marriage refers to), each person's read once and kept, flat.
 class RecordedParents {
 public:
-    const Parents& of(int person);
+    Parents of(int person) {
+        const auto p = static_cast<std::size_t>(person);  // the climbs pass 1 .. person_count - 1
+        if (p >= parents_.size()) {
+            size_for_file();
+            if (p >= parents_.size()) return {};
+        }
+        if (parents_[p].father < 0) parents_[p] = read(person);
+        return parents_[p];
+    }
 
 private:
-    std::vector<Parents> parents_;  // by record number
-    std::vector<bool> known_;
+    void size_for_file();
+    static Parents read(int person);
+
+    std::vector<Parents> parents_;  // by record number; a father of -1 not read yet
 };
 
 void climb_recorded_ancestors(AncestorClimb& climb, RecordedParents& parents, int person);
+
+// The same climb, ending where take_on returns false (see AncestorClimb::climb_while).
+template <typename TakeOn>
+void climb_recorded_ancestors_while(AncestorClimb& climb, RecordedParents& parents, int person, int person_limit,
+                                    TakeOn&& take_on) {
+    climb.climb_while(person, person_limit, [&](int n) { return parents.of(n); }, take_on);
+}
 
 }  // namespace velmora

@@ -305,11 +305,23 @@ LineOfDescent listed_line_of_descent(const PersonRecord& person, int level) {
     return line;
 }
 
-std::string relationship_of(const LineOfDescent& listed) {
-    AncestorClimb& climb = descendant_list.listed_ancestors;
-    climb_recorded_ancestors(climb, descendant_list.parents, decode_record_code(listed.code()));
-    const RelatedPerson& related = descendant_list.related;
-    std::string text = relationship_text(listed, related.line, climb.ancestors(), related.ancestors);
+// The closest common ancestor from what the listed person's parents gave, worked out once a
+// person; where that cannot be done, the listed person's climb, ended as soon as no farther
+// ancestor can be the closest.
+std::optional<CommonAncestor> closest_to_related(const LineOfDescent& listed) {
+    DescendantListState& s = descendant_list;
+    const int person = decode_record_code(listed.code()), gap = s.related.line.level - listed.level;
+    auto parents_of = [&](int n) { return s.parents.of(n); };
+    if (NearestSharedAncestors::Nearest nearest; s.nearest.find(person, data.person_count, s.related.ancestors, parents_of, nearest))
+        return closest_common_ancestor(nearest, gap);
+    CommonAncestorChoice closest{s.related.ancestors, gap, std::nullopt};
+    climb_recorded_ancestors_while(s.listed_ancestors, s.parents, person, data.person_count,
+                                   [&](const Ancestor& ancestor) { return closest.take(ancestor); });
+    return closest.best;
+}
+
+std::string_view relationship_of(const LineOfDescent& listed) {
+    const std::string_view text = relationship_words(listed, descendant_list.related.line, closest_to_related(listed));
     if (!text.empty()) return text;
     // Only persons without a common ancestor whose lines do not begin with the same
     // starting person either get here.
@@ -324,7 +336,7 @@ std::string relationship_of(const LineOfDescent& listed) {
 // The relationship text under the name. Before a second marriage it is followed by what
 // takes the printer back to the start of the same line; the screen shows it on a row of its
 // own, so there it ends the line.
-void write_relationship(ListedLine& line, const std::string& text, bool more_follows) {
+void write_relationship(ListedLine& line, std::string_view text, bool more_follows) {
     if (display_mode()) {
         // Under the name, or as far to the left as it needs to end before column 80.
         const int under_name = 2 * line.level + 2, length = static_cast<int>(text.size());
@@ -441,7 +453,7 @@ void page_break() {
 void list_person(const PersonRecord& person, int level) {
     if (output.line_count >= output.page_length) page_break();
     const bool related = list_options().compute_relationships;
-    const std::string relationship = related ? relationship_of(listed_line_of_descent(person, level)) : std::string();
+    const std::string_view relationship = related ? relationship_of(listed_line_of_descent(person, level)) : std::string_view();
     ListedLine line{person, level};
     write_person_line(line);
     const int marriages = marriage_total(person);

@@ -39,6 +39,7 @@ struct DescendantListState {
     RelatedPerson related;
     AncestorClimb listed_ancestors;  // the current listed person's, climbed anew for each
     RecordedParents parents;         // read once per list, for the climbs
+    NearestSharedAncestors nearest;  // worked out once a person per list, from the parents
 };
 
 extern DescendantListState descendant_list;

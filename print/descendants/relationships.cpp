@@ -160,21 +160,42 @@ LineOfDescent line_in_table(const LevelTable& table, int level) {
     return line;
 }
 
-std::optional<CommonAncestor> closest_common_ancestor(std::span<const Ancestor> listed, const AncestorClimb& related,
-                                                      int level_gap) {
-    auto order = [level_gap](const CommonAncestor& k) {
-        return std::make_tuple(k.a + k.b, k.a != 0 && k.b != 0, std::abs(k.a - k.b), k.a - k.b != level_gap, k.a);
-    };
+namespace {
+
+// The order of common ancestors, closest first.
+auto closeness(const CommonAncestor& c, int level_gap) {
+    return std::make_tuple(c.a + c.b, c.a != 0 && c.b != 0, std::abs(c.a - c.b), c.a - c.b != level_gap, c.a);
+}
+
+}  // namespace
+
+bool CommonAncestorChoice::take(const Ancestor& ancestor) {
+    // Nearest first: past the best sum no later ancestor can be closer.
+    if (best && ancestor.generations > best->a + best->b) return false;
+    const int a = related.generations_to(ancestor.person);
+    if (a < 0) return true;
+    const CommonAncestor k{a, ancestor.generations};
+    if (!best || closeness(k, level_gap) < closeness(*best, level_gap)) best = k;
+    return true;
+}
+
+std::optional<CommonAncestor> closest_common_ancestor(const NearestSharedAncestors::Nearest& nearest, int level_gap) {
     std::optional<CommonAncestor> best;
-    for (const Ancestor& ancestor : listed) {
-        // Nearest first: past the best sum no later ancestor can be closer.
-        if (best && ancestor.generations > best->a + best->b) break;
-        const int a = related.generations_to(ancestor.person);
-        if (a < 0) continue;
-        const CommonAncestor k{a, ancestor.generations};
-        if (!best || order(k) < order(*best)) best = k;
+    if (nearest.sum < 0) return best;
+    for (int a = 0; a <= std::min(nearest.sum, 63); ++a) {
+        if ((nearest.splits >> a & 1) == 0) continue;
+        const CommonAncestor k{a, nearest.sum - a};
+        if (!best || closeness(k, level_gap) < closeness(*best, level_gap)) best = k;
     }
     return best;
+}
+
+std::optional<CommonAncestor> closest_common_ancestor(std::span<const Ancestor> listed, const AncestorClimb& related,
+                                                      int level_gap) {
+    CommonAncestorChoice choice{related, level_gap, std::nullopt};
+    for (const Ancestor& ancestor : listed)
+        if (!choice.take(ancestor)) break;
+    return choice.best;
 }
 
 const std::string& kinship_text(int a, int b, char sex, bool same_parents_marriage) {
@@ -189,9 +210,16 @@ const std::string& kinship_text(int a, int b, char sex, bool same_parents_marria
 std::string relationship_text(const LineOfDescent& c, const LineOfDescent& r, std::span<const Ancestor> listed_ancestors,
                               const AncestorClimb& related_ancestors) {
     if (!within_table(c) || !within_table(r)) return {};
-    const std::optional<CommonAncestor> k = closest_common_ancestor(listed_ancestors, related_ancestors, r.level - c.level);
-    if (!k) return positional_relationship_text(c, r);
-    return kinship_text(k->a, k->b, c.sex, c.parents_marriage == r.parents_marriage);
+    return std::string(relationship_words(c, r, closest_common_ancestor(listed_ancestors, related_ancestors, r.level - c.level)));
+}
+
+std::string_view relationship_words(const LineOfDescent& c, const LineOfDescent& r,
+                                    const std::optional<CommonAncestor>& closest) {
+    if (!within_table(c) || !within_table(r)) return {};
+    if (closest) return kinship_text(closest->a, closest->b, c.sex, c.parents_marriage == r.parents_marriage);
+    thread_local std::string by_position;  // rare: only damaged data has no common ancestor
+    by_position = positional_relationship_text(c, r);
+    return by_position;
 }
 
 }  // namespace velmora

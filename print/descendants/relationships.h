@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/data/record_codes.h"
 #include "print/descendants/ancestor_climb.h"
@@ -46,6 +47,17 @@ struct CommonAncestor {
 std::optional<CommonAncestor> closest_common_ancestor(std::span<const Ancestor> listed, const AncestorClimb& related,
                                                       int level_gap);
 
+// The same choice made while the listed person's climb goes on: take each ancestor in
+// climbing order (nearest first); take returns false once no later one can be closer, so
+// the climb can end there.
+struct CommonAncestorChoice {
+    const AncestorClimb& related;
+    int level_gap = 0;
+    std::optional<CommonAncestor> best;
+
+    bool take(const Ancestor& ancestor);
+};
+
 // The words for a common ancestor a generations up from R and b from C, by C's sex:
 // "(GREAT-GRANDFATHER)", "(NEPHEW)", "(SECOND COUSIN, TWICE REMOVED)", "(21ST COUSIN)".
 // At a = b = 1 they are siblings when same_parents_marriage, else half-siblings.
@@ -57,6 +69,14 @@ const std::string& kinship_text(int a, int b, char sex, bool same_parents_marria
 // when the lines do not start with the same person either.
 std::string relationship_text(const LineOfDescent& listed, const LineOfDescent& related,
                               std::span<const Ancestor> listed_ancestors, const AncestorClimb& related_ancestors);
+// The same choice among the splits of the fewest generations in all, as
+// NearestSharedAncestors gives them: none when no ancestor is shared.
+std::optional<CommonAncestor> closest_common_ancestor(const NearestSharedAncestors::Nearest& nearest, int level_gap);
+
+// The same text with the closest common ancestor chosen already (none: by positions), as a
+// view of the word table; one built beyond the table stays valid until the next call.
+std::string_view relationship_words(const LineOfDescent& listed, const LineOfDescent& related,
+                                    const std::optional<CommonAncestor>& closest);
 
 // The same naming by positions alone, comparing the two lines level by level: what
 // relationship_text falls back to when the persons on the lines do not settle it.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -163,6 +164,75 @@ TEST(RelationshipText, ClosestCommonAncestorPrefersDirectLineThenEvenSplit) {
     EXPECT_EQ(closest(60, 61, -2), (CommonAncestor{1, 3}));
     EXPECT_EQ(closest(60, 61, 0), (CommonAncestor{1, 3}));
     EXPECT_EQ(closest(40, 50, 0), std::nullopt);
+}
+
+// The same choice from the nearest shared ancestors worked out person by person, one table
+// kept for all listed persons of one related person as a list keeps it.
+struct NearestCase {
+    int listed, related, level_gap;
+    std::optional<CommonAncestor> closest;
+};
+
+std::optional<CommonAncestor> nearest_in(const ParentsMap& parents, NearestSharedAncestors& nearest, int listed,
+                                         const AncestorClimb& related, int level_gap) {
+    NearestSharedAncestors::Nearest n;
+    const bool known = nearest.find(listed, 2000, related, [&](int p) {
+        const auto found = parents.find(p);
+        return found == parents.end() ? Parents{} : found->second;
+    }, n);
+    EXPECT_TRUE(known);
+    return closest_common_ancestor(n, level_gap);
+}
+
+TEST(NearestSharedAncestors, ChooseAsTheClimbDoes) {
+    const ParentsMap parents = {
+        {40, {0, 43}}, {41, {42, 43}}, {42, {40, 0}},
+        {50, {52, 57}}, {51, {53, 0}}, {52, {54, 0}}, {53, {54, 58}}, {58, {57, 0}},
+        {60, {62, 63}}, {61, {64, 65}}, {65, {66, 0}}, {66, {62, 0}}, {63, {67, 0}}, {67, {64, 0}},
+    };
+    // listed, related, R's level less C's, closest (a from R, b from C)
+    const NearestCase cases[] = {
+        {40, 41, 0, CommonAncestor{2, 0}}, {42, 41, 0, CommonAncestor{1, 0}}, {43, 41, 0, CommonAncestor{1, 0}},
+        {41, 41, 0, CommonAncestor{0, 0}}, {50, 51, 0, CommonAncestor{2, 2}}, {58, 51, 0, CommonAncestor{2, 0}},
+        {52, 51, 0, CommonAncestor{2, 1}}, {60, 61, 2, CommonAncestor{3, 1}}, {60, 61, -2, CommonAncestor{1, 3}},
+        {60, 61, 0, CommonAncestor{1, 3}}, {63, 61, 0, CommonAncestor{1, 2}}, {40, 50, 0, std::nullopt},
+        {3000, 41, 0, std::nullopt},
+    };
+    std::map<int, NearestSharedAncestors> tables;  // one for each related person, kept
+    for (const NearestCase& c : cases) {
+        const AncestorClimb related = climb_in(parents, c.related);
+        EXPECT_EQ(nearest_in(parents, tables[c.related], c.listed, related, c.level_gap), c.closest)
+            << c.listed << " to " << c.related << " at " << c.level_gap;
+    }
+}
+
+TEST(NearestSharedAncestors, NameEachRelationInTheFamilyAsTheClimbDoes) {
+    const ParentsMap parents = parents_in(kFamily);
+    std::map<int, NearestSharedAncestors> tables;
+    for (const Case& c : kCases) {
+        const LineOfDescent listed = line(c.listed, false), related = line(c.related, true);
+        const AncestorClimb r = climb_in(parents, c.related.back());
+        const auto closest = nearest_in(parents, tables[c.related.back()], c.listed.back(), r, related.level - listed.level);
+        EXPECT_EQ(relationship_words(listed, related, closest), c.text) << c.what;
+    }
+}
+
+// A person who is their own ancestor cannot be worked out from the parents: the table says
+// so (for the rest of the list too) and the caller climbs.
+TEST(NearestSharedAncestors, GiveUpOnAPersonWhoIsTheirOwnAncestor) {
+    const ParentsMap parents = {{70, {71, 0}}, {71, {72, 70}}, {72, {70, 70}}, {80, {81, 0}}};
+    const AncestorClimb related = climb_in(parents, 81);
+    auto parents_of = [&](int p) {
+        const auto found = parents.find(p);
+        return found == parents.end() ? Parents{} : found->second;
+    };
+    NearestSharedAncestors nearest;
+    NearestSharedAncestors::Nearest n;
+    ASSERT_TRUE(nearest.find(80, 2000, related, parents_of, n));
+    EXPECT_EQ(n.sum, 1);
+    EXPECT_EQ(n.splits, 1u);
+    EXPECT_FALSE(nearest.find(70, 2000, related, parents_of, n));
+    EXPECT_FALSE(nearest.find(80, 2000, related, parents_of, n));
 }
 
 // Two persons who are each other's parent: both climbs end, and each finds the other one

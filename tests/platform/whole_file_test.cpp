@@ -156,6 +156,36 @@ TEST(ReplaceFileWhole, InjectedFaultsFailItAsOneWriteAndLeaveTheFile) {
     file_faults() = FileFaults{};
 }
 
+// A derived file is put in place by the same rename, synced or not: a write that fails
+// leaves the old version and no temporary file behind; one that succeeds keeps the mode.
+TEST(ReplaceFileWhole, UnsyncedFileIsReplacedWholeOrNotAtAll) {
+    ScratchDir dir;
+    // Legend: sync, what the writer returns, the file after.
+    const struct {
+        FileSync sync;
+        const char* why;
+        const char* after;
+    } cases[] = {
+        {FileSync::Unsynced, "", "new"},
+        {FileSync::Unsynced, "cannot write F: No space left on device", "old"},
+        {FileSync::Synced, "", "new"},
+        {FileSync::Synced, "cannot write F: No space left on device", "old"},
+    };
+    for (const auto& c : cases) {
+        write_file(dir.file("F"), "old");
+        ::chmod(dir.file("F").c_str(), 0640);
+        const std::string error = replace_file_whole(
+            dir.file("F"), [&](int fd) { return write_all_to(fd, "new") == 0 ? std::string(c.why) : std::string("?"); }, "F",
+            c.sync);
+        EXPECT_EQ(error, c.why);
+        EXPECT_EQ(read_file(dir.file("F")), c.after);
+        EXPECT_EQ(mode_of(dir.file("F")), 0640u);
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+        EXPECT_EQ(entries, 1) << "a temporary file was left";
+    }
+}
+
 TEST(ReplaceFileWhole, OptionsFileThatIsALinkIsWrittenThroughIt) {
     ScratchDir dir;
     ::mkdir(dir.file("kept").c_str(), 0755);

@@ -224,6 +224,7 @@ int main(int argc, char** argv) {
                    "persons, each RUNS times (5 by default): whole process, I/O floor, in-process repeat.",
         .options = {{"--family", "DIR", "only write the family (and default options) into DIR"},
                     {"--persons", "N", "the persons of the family --family writes (32767)"},
+                    {"--cousins", "", "--family writes the family with cousin marriages"},
                     {"--case", "TEXT", "only the cases whose name holds TEXT (and no name search)"}},
         .max_operands = 1,
     };
@@ -233,7 +234,8 @@ int main(int argc, char** argv) {
         const int persons = std::atoi(args.value("--persons", std::to_string(velmora::kBenchPersons)).c_str());
         if (persons < 1) return velmora::usage_error(spec, "--persons is a number of at least 1");
         std::filesystem::create_directories(args.value("--family"));
-        std::printf("%d\n", write_family(args.value("--family"), persons));
+        const auto shape = args.has("--cousins") ? velmora::BenchFamily::CousinMarriages : velmora::BenchFamily::Outsiders;
+        std::printf("%d\n", write_family(args.value("--family"), persons, shape));
         return 0;
     }
     const int runs = args.operands.empty() ? 5 : std::atoi(args.operands[0].c_str());

@@ -136,14 +136,18 @@ private:
     std::string block_;
 };
 
-// Writes target whole through fill (see replace_file_whole), so it is never left half written.
+// Writes target whole through fill (see replace_file_whole), so it is never left half
+// written; not synced, as the sorted file is made again from ALPHA1.DTA at any time.
 std::string write_replacing(const std::string& target, const std::function<void(BlockWriter&)>& fill) {
-    return replace_file_whole(target, [&](int fd) {
-        BlockWriter writer(fd);
-        fill(writer);
-        const int err = writer.finish();
-        return err == 0 ? std::string() : "cannot write " + target + ": " + error_text(err);
-    });
+    return replace_file_whole(
+        target,
+        [&](int fd) {
+            BlockWriter writer(fd);
+            fill(writer);
+            const int err = writer.finish();
+            return err == 0 ? std::string() : "cannot write " + target + ": " + error_text(err);
+        },
+        {}, FileSync::Unsynced);
 }
 
 }  // namespace

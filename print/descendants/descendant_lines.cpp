@@ -320,8 +320,9 @@ std::optional<CommonAncestor> closest_to_related(const LineOfDescent& listed) {
     return closest.best;
 }
 
-std::string_view relationship_of(const LineOfDescent& listed) {
-    const std::string_view text = relationship_words(listed, descendant_list.related.line, closest_to_related(listed));
+std::string_view relationship_of(const LineOfDescent& listed, std::string& built) {
+    const std::string_view text =
+        relationship_words(listed, descendant_list.related.line, closest_to_related(listed), built);
     if (!text.empty()) return text;
     // Only persons without a common ancestor whose lines do not begin with the same
     // starting person either get here.
@@ -453,7 +454,9 @@ void page_break() {
 void list_person(const PersonRecord& person, int level) {
     if (output.line_count >= output.page_length) page_break();
     const bool related = list_options().compute_relationships;
-    const std::string_view relationship = related ? relationship_of(listed_line_of_descent(person, level)) : std::string_view();
+    std::string built_words;  // the words when they are not the table's
+    const std::string_view relationship =
+        related ? relationship_of(listed_line_of_descent(person, level), built_words) : std::string_view();
     ListedLine line{person, level};
     write_person_line(line);
     const int marriages = marriage_total(person);

@@ -198,28 +198,28 @@ std::optional<CommonAncestor> closest_common_ancestor(std::span<const Ancestor> 
     return choice.best;
 }
 
-const std::string& kinship_text(int a, int b, char sex, bool same_parents_marriage) {
+std::string_view kinship_text(int a, int b, char sex, bool same_parents_marriage, std::string& built) {
     const KinshipTable& table = kinship_table();
     if (a == 1 && b == 1 && !same_parents_marriage) return table.half_sibling[sex_index(sex)];
     if (a < kTableGenerations && b < kTableGenerations) return table.text[a][b][sex_index(sex)];
-    thread_local std::string beyond;  // far beyond any printed line: built each time
-    beyond = build_kinship_text(a, b, sex, same_parents_marriage);
-    return beyond;
+    built = build_kinship_text(a, b, sex, same_parents_marriage);  // far beyond any printed line
+    return built;
 }
 
 std::string relationship_text(const LineOfDescent& c, const LineOfDescent& r, std::span<const Ancestor> listed_ancestors,
                               const AncestorClimb& related_ancestors) {
     if (!within_table(c) || !within_table(r)) return {};
-    return std::string(relationship_words(c, r, closest_common_ancestor(listed_ancestors, related_ancestors, r.level - c.level)));
+    std::string built;
+    return std::string(
+        relationship_words(c, r, closest_common_ancestor(listed_ancestors, related_ancestors, r.level - c.level), built));
 }
 
 std::string_view relationship_words(const LineOfDescent& c, const LineOfDescent& r,
-                                    const std::optional<CommonAncestor>& closest) {
+                                    const std::optional<CommonAncestor>& closest, std::string& built) {
     if (!within_table(c) || !within_table(r)) return {};
-    if (closest) return kinship_text(closest->a, closest->b, c.sex, c.parents_marriage == r.parents_marriage);
-    thread_local std::string by_position;  // rare: only damaged data has no common ancestor
-    by_position = positional_relationship_text(c, r);
-    return by_position;
+    if (closest) return kinship_text(closest->a, closest->b, c.sex, c.parents_marriage == r.parents_marriage, built);
+    built = positional_relationship_text(c, r);  // rare: only damaged data has no common ancestor
+    return built;
 }
 
 }  // namespace velmora

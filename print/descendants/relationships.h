@@ -60,8 +60,9 @@ struct CommonAncestorChoice {
 
 // The words for a common ancestor a generations up from R and b from C, by C's sex:
 // "(GREAT-GRANDFATHER)", "(NEPHEW)", "(SECOND COUSIN, TWICE REMOVED)", "(21ST COUSIN)".
-// At a = b = 1 they are siblings when same_parents_marriage, else half-siblings.
-const std::string& kinship_text(int a, int b, char sex, bool same_parents_marriage);
+// At a = b = 1 they are siblings when same_parents_marriage, else half-siblings. A view of
+// the word table; words beyond it are built into `built`, which the view then shows.
+std::string_view kinship_text(int a, int b, char sex, bool same_parents_marriage, std::string& built);
 
 // "(MYSELF)", "(FIRST COUSIN, TWICE REMOVED)", "(GREAT-GRANDDAUGHTER)" and so on: what the
 // listed person is to the related person, named by their closest common ancestor (the
@@ -74,9 +75,9 @@ std::string relationship_text(const LineOfDescent& listed, const LineOfDescent& 
 std::optional<CommonAncestor> closest_common_ancestor(const NearestSharedAncestors::Nearest& nearest, int level_gap);
 
 // The same text with the closest common ancestor chosen already (none: by positions), as a
-// view of the word table; one built beyond the table stays valid until the next call.
+// view of the word table, or of `built` where the words are beyond the table or by positions.
 std::string_view relationship_words(const LineOfDescent& listed, const LineOfDescent& related,
-                                    const std::optional<CommonAncestor>& closest);
+                                    const std::optional<CommonAncestor>& closest, std::string& built);
 
 // The same naming by positions alone, comparing the two lines level by level: what
 // relationship_text falls back to when the persons on the lines do not settle it.

@@ -213,7 +213,8 @@ TEST(NearestSharedAncestors, NameEachRelationInTheFamilyAsTheClimbDoes) {
         const LineOfDescent listed = line(c.listed, false), related = line(c.related, true);
         const AncestorClimb r = climb_in(parents, c.related.back());
         const auto closest = nearest_in(parents, tables[c.related.back()], c.listed.back(), r, related.level - listed.level);
-        EXPECT_EQ(relationship_words(listed, related, closest), c.text) << c.what;
+        std::string built;
+        EXPECT_EQ(relationship_words(listed, related, closest, built), c.text) << c.what;
     }
 }
 
@@ -277,7 +278,9 @@ TEST(KinshipText, WordsForAnyGenerations) {
         {26, 0, 'M', false, "(GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-"
                             "GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GREAT-GRANDFATHER)"},
     };
-    for (const Words& w : kWords) EXPECT_EQ(kinship_text(w.a, w.b, w.sex, w.same_marriage), w.text) << w.a << "," << w.b;
+    std::string built;
+    for (const Words& w : kWords)
+        EXPECT_EQ(kinship_text(w.a, w.b, w.sex, w.same_marriage, built), w.text) << w.a << "," << w.b;
 }
 
 // Without a common ancestor (damaged records that name no parents) the two lines are

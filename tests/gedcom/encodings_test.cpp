@@ -109,7 +109,7 @@ TEST(GedcomEncodings, UnicodeBecomesThePcLetterOrTheNearestOrAQuestionMark) {
     };
     for (const auto& c : cases) {
         CharacterLosses losses;
-        EXPECT_EQ(to_cp437(c.text, losses), c.cp437) << unicode_to_utf8(c.text);
+        EXPECT_EQ(to_cp437(unicode_to_utf8(c.text), losses), c.cp437) << unicode_to_utf8(c.text);
     }
 }
 

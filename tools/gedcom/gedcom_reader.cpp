@@ -154,10 +154,13 @@ public:
         node.pointer = p.pointer;
         char* const tag = line + p.tag_at;
         const std::string xref = ascii_xref(std::string_view(line + p.xref_at, p.xref_size));
-        std::memmove(tag - xref.size(), xref.data(), xref.size());
+        if (!xref.empty()) {
+            std::memmove(tag - xref.size(), xref.data(), xref.size());
+            tag[-1 - static_cast<std::ptrdiff_t>(xref.size())] = '@';
+        }
         node.tag_ = tag;
-        node.xref_size_ = static_cast<std::uint32_t>(xref.size());
-        node.tag_size_ = static_cast<std::uint32_t>(p.tag_size);
+        node.xref_size_ = static_cast<std::uint8_t>(std::min<std::size_t>(xref.size(), GedcomNode::kLongXref));
+        node.tag_size_ = static_cast<std::uint16_t>(std::min<std::size_t>(p.tag_size, GedcomNode::kLongTag));
         node.value_size_ = static_cast<std::uint32_t>(value_in_place(p, line));
         close_from(static_cast<std::size_t>(p.level));
         path_.push_back(file_.nodes.size());
@@ -203,11 +206,12 @@ private:
         char* const more = line + p.value_at;
         const std::size_t more_size = p.pointer ? p.value_size : unescape_at_signs(more, p.value_size);
         const bool cont = p.tag == "CONT";
+        const std::size_t xref_size = target.xref().size();
         const auto folded = folded_.find(target_index);
         if (folded == folded_.end() && target_index + 1 == file_.nodes.size()) {
             // No line was made since the target, so nothing lies between its value and this
             // line's text: the text moves up behind the value.
-            char* end = const_cast<char*>(target.tag_) + target.tag_size_ + 1 + target.value_size_;
+            char* end = const_cast<char*>(target.tag_) + target.tag().size() + 1 + target.value_size_;
             if (cont) *end++ = '\n';
             std::memmove(end, more, more_size);
         } else {
@@ -216,14 +220,14 @@ private:
                 apart = folded->second;
             } else {
                 auto copy = std::make_unique<std::string>();
-                copy->append(target.xref()).append(target.tag()).append(1, ' ').append(target.value());
+                copy->append(1, '@').append(target.xref()).append(target.tag()).append(1, ' ').append(target.value());
                 apart = copy.get();
                 file_.folded.push_back(std::move(copy));
                 folded_.emplace(target_index, apart);
             }
             if (cont) apart->push_back('\n');
             apart->append(more, more_size);
-            target.tag_ = apart->data() + target.xref_size_;
+            target.tag_ = apart->data() + 1 + xref_size;
         }
         target.value_size_ += static_cast<std::uint32_t>(more_size + (cont ? 1 : 0));
     }
@@ -239,6 +243,21 @@ GedcomNodes::iterator& GedcomNodes::iterator::operator++() {
     return *this;
 }
 
+std::size_t GedcomNode::long_tag_size() const {
+    std::size_t size = kLongTag;
+    while (tag_[size] == '_' || (tag_[size] >= 'A' && tag_[size] <= 'Z') || (tag_[size] >= 'a' && tag_[size] <= 'z') ||
+           (tag_[size] >= '0' && tag_[size] <= '9'))
+        ++size;
+    return size;
+}
+
+std::string_view GedcomNode::xref() const {
+    if (xref_size_ < kLongXref) return {tag_ - xref_size_, xref_size_};
+    const char* start = tag_ - kLongXref;
+    while (start[-1] != '@') --start;
+    return {start, static_cast<std::size_t>(tag_ - start)};
+}
+
 std::size_t GedcomNodes::size() const { return static_cast<std::size_t>(std::distance(begin(), end())); }
 
 const GedcomNode& GedcomNodes::operator[](std::size_t i) const { return *std::next(begin(), static_cast<std::ptrdiff_t>(i)); }
@@ -248,6 +267,8 @@ const GedcomNode* GedcomNode::child(std::string_view child_tag) const {
         if (c.tag() == child_tag) return &c;
     return nullptr;
 }
+
+static_assert(sizeof(GedcomNode) == 24, "a node is a few words: files of short lines hold millions");
 
 GedcomFile read_gedcom(std::string_view bytes) { return read_gedcom(std::string(bytes)); }
 

@@ -59,14 +59,10 @@ private:
 
 class GedcomNode {
 public:
-    std::uint8_t level = 0;
-    bool pointer = false;  // the value is a reference "@X@" (held without the at signs)
-    int line = 0;          // line number in the file, from 1
-
-    std::string_view xref() const { return {tag_ - xref_size_, xref_size_}; }  // "@I1@" without the at signs, or empty
-    std::string_view tag() const { return {tag_, tag_size_}; }  // as written ("NAME", "_CHECK")
+    std::string_view xref() const;  // "@I1@" without the at signs, or empty
+    std::string_view tag() const { return {tag_, tag_size_ < kLongTag ? tag_size_ : long_tag_size()}; }  // as written ("NAME", "_CHECK")
     // UTF-8; CONT lines joined with '\n', CONC lines appended.
-    std::string_view value() const { return value_size_ == 0 ? std::string_view() : std::string_view(tag_ + tag_size_ + 1, value_size_); }
+    std::string_view value() const { return value_size_ == 0 ? std::string_view() : std::string_view(tag_ + tag().size() + 1, value_size_); }
     GedcomNodes children() const { return {this + 1, this + subtree_}; }
     // The first child with the tag, or null.
     const GedcomNode* child(std::string_view child_tag) const;
@@ -74,10 +70,28 @@ public:
 private:
     friend class GedcomNodes::iterator;
     friend class GedcomTreeBuilder;
-    // The cross-reference id, the tag, a blank and the value lie in this order in the text.
+    // Sizes from these on are not held but found in the text: a tag ends at the first
+    // character no tag has, and an id is marked by an "@" in front of it.
+    static constexpr std::uint16_t kLongTag = 0xFFFF;
+    static constexpr std::uint8_t kLongXref = 0xFF;
+    std::size_t long_tag_size() const;
+
+    // "@", the cross-reference id, the tag, a blank and the value lie in this order in the
+    // text (the "@" and the id only when there is an id).
     const char* tag_ = nullptr;
-    std::uint32_t xref_size_ = 0, tag_size_ = 0, value_size_ = 0;
+    std::uint32_t value_size_ = 0;
     std::uint32_t subtree_ = 1;  // this node and all below it
+
+public:
+    int line = 0;  // line number in the file, from 1
+
+private:
+    std::uint16_t tag_size_ = 0;
+    std::uint8_t xref_size_ = 0;
+
+public:
+    std::uint8_t level : 7 = 0;
+    bool pointer : 1 = false;  // the value is a reference "@X@" (held without the at signs)
 };
 
 struct GedcomFile {

@@ -83,7 +83,11 @@ std::string name_to_gedcom(const std::string& name40) {
     return value;
 }
 
-std::string text_from_gedcom(std::string_view value, CharacterLosses& losses) { return rtrim(to_cp437(value, losses)); }
+std::string text_from_gedcom(std::string_view value, CharacterLosses& losses) {
+    std::string text = to_cp437(value, losses);
+    text.resize(rtrim_view(text).size());
+    return text;
+}
 
 std::string text_to_gedcom(std::string_view field) { return escape_at_signs(cp437_to_export_utf8(rtrim(field))); }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/data/name_keys.h"
 #include "common/data/record_codes.h"
@@ -97,6 +98,7 @@ public:
             result_.made_by_velmora = upper(head->child("SOUR")->value()) == "VELMORA";
         foreign_ = !result_.made_by_velmora;
         number_records();
+        note_members();
         for (const GedcomNode* p : places_) add_place_record(*p);
         for (std::size_t i = 0; i < result_.data.locations.size(); ++i)
             place_by_name_.emplace(result_.data.locations[i].place_name(), static_cast<int>(i) + 1);
@@ -123,7 +125,7 @@ private:
     void number_records() {
         for (const GedcomNode& r : file_.records()) {
             if (r.tag() == "INDI") take(r, persons_, person_numbers_, "persons beyond 32767");
-            else if (r.tag() == "FAM") { take(r, families_, family_numbers_, "families beyond 32767"); note_members(r); }
+            else if (r.tag() == "FAM") take(r, families_, family_numbers_, "families beyond 32767");
             else if (r.tag() == "_PLAC") take(r, places_, place_xrefs_, "places beyond 32767");
             else if (r.tag() == "NOTE" && r.child("_MESS")) take(r, velmora_messages_, message_xrefs_, "message lines beyond 32767");
             else if (r.tag() == "NOTE") { if (!r.xref().empty()) notes_.emplace(r.xref(), &r); }
@@ -131,10 +133,15 @@ private:
         }
     }
 
-    // The persons a family names, who have a family even without FAMS or FAMC of their own.
-    void note_members(const GedcomNode& family) {
-        for (const GedcomNode& c : family.children())
-            if (c.pointer && (c.tag() == "HUSB" || c.tag() == "WIFE" || c.tag() == "CHIL")) family_members_.emplace(c.value());
+    // The persons a family names (any family, those beyond the last record number too), who
+    // have a family even without FAMS or FAMC of their own.
+    void note_members() {
+        for (const GedcomNode& r : file_.records()) {
+            if (r.tag() != "FAM") continue;
+            for (const GedcomNode& c : r.children())
+                if (c.pointer && (c.tag() == "HUSB" || c.tag() == "WIFE" || c.tag() == "CHIL") && person_numbers_.count(std::string(c.value())))
+                    family_members_.insert(c.value());
+        }
     }
 
     void take(const GedcomNode& r, std::vector<const GedcomNode*>& list, std::unordered_map<std::string, int>& numbers,
@@ -679,7 +686,8 @@ private:
         std::vector<int> shared;         // the lines stored once, for persons it fits whole
     };
     std::unordered_map<std::string, NoteText> note_texts_;
-    std::set<std::string, std::less<>> place_notes_, family_members_;
+    std::set<std::string, std::less<>> place_notes_;
+    std::unordered_set<std::string_view> family_members_;  // ids of persons, in the file's text
     std::set<int> differing_checks_;
     bool foreign_ = false;
     std::map<std::string, int> place_by_name_;

@@ -109,23 +109,51 @@ bool valid_utf8(std::string_view s, bool& has_multibyte) {
     return true;
 }
 
-std::string decode_utf8(std::string_view s, int& bad_bytes) {
-    std::string out;
-    out.reserve(s.size());
+// Where a decoder puts its UTF-8: into the text, or only counted, so that the text is made
+// once at its size (letters of two bytes can take three as UTF-8).
+class Utf8Out {
+public:
+    explicit Utf8Out(std::string* text) : text_(text) {}
+    void bytes(std::string_view b) {
+        if (text_) text_->append(b);
+        else size_ += b.size();
+    }
+    void character(char32_t cp) {
+        if (text_) append_utf8_char(*text_, cp);
+        else size_ += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    std::string* text_;
+    std::size_t size_ = 0;
+};
+
+// The text a decoder makes: counted, then written.
+template <typename Decoder>
+std::string decoded(const Decoder& decode, int& bad_bytes) {
+    Utf8Out count(nullptr);
+    int ignored = 0;
+    decode(count, ignored);
+    std::string text;
+    text.reserve(count.size());
+    Utf8Out out(&text);
+    decode(out, bad_bytes);
+    return text;
+}
+
+void decode_utf8(std::string_view s, Utf8Out& out, int& bad_bytes) {
     for (std::size_t i = 0; i < s.size();) {
         bool bad = false;
         const std::size_t at = i;
         const char32_t cp = read_utf8(s, i, bad);
         // A byte that is not UTF-8 is most likely a cp1252 letter of a file that mixes both.
-        if (bad) { ++bad_bytes; append_utf8_char(out, cp1252_char(static_cast<unsigned char>(cp))); }
-        else out.append(s.substr(at, i - at));
+        if (bad) { ++bad_bytes; out.character(cp1252_char(static_cast<unsigned char>(cp))); }
+        else out.bytes(s.substr(at, i - at));
     }
-    return out;
 }
 
-std::string decode_utf16(std::string_view s, bool little_endian, int& bad_bytes) {
-    std::string out;
-    out.reserve(s.size() / 2);
+void decode_utf16(std::string_view s, bool little_endian, Utf8Out& out, int& bad_bytes) {
     const auto unit = [&](std::size_t k) {
         const auto lo = static_cast<unsigned char>(s[k + (little_endian ? 0 : 1)]);
         const auto hi = static_cast<unsigned char>(s[k + (little_endian ? 1 : 0)]);
@@ -137,50 +165,43 @@ std::string decode_utf16(std::string_view s, bool little_endian, int& bad_bytes)
         if (u >= 0xD800 && u <= 0xDBFF && i + 3 < s.size()) {
             const char32_t low = unit(i + 2);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                append_utf8_char(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                out.character(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
                 i += 2;
                 continue;
             }
         }
         if (u >= 0xD800 && u <= 0xDFFF) { ++bad_bytes; u = kReplacement; }
-        append_utf8_char(out, u);
+        out.character(u);
     }
     if (i < s.size()) ++bad_bytes;  // an odd byte at the end
-    return out;
 }
 
-std::string decode_ansel(std::string_view s, int& bad_bytes) {
-    std::string out;
-    out.reserve(s.size());
-    std::string marks;  // marks waiting for their letter
+void decode_ansel(std::string_view s, Utf8Out& out, int& bad_bytes) {
+    std::string marks;  // marks waiting for their letter, as UTF-8
     for (const char ch : s) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80) {
-            out.push_back(ch);
-            out += marks;  // Unicode puts the marks after the letter
+            out.character(b);
+            out.bytes(marks);  // Unicode puts the marks after the letter
             marks.clear();
             continue;
         }
         const auto mark = std::find_if(std::begin(kAnselMarks), std::end(kAnselMarks), [b](const auto& m) { return m.first == b; });
         if (mark != std::end(kAnselMarks)) { append_utf8_char(marks, mark->second); continue; }
         const auto spacing = std::find_if(std::begin(kAnselSpacing), std::end(kAnselSpacing), [b](const auto& m) { return m.first == b; });
-        if (spacing != std::end(kAnselSpacing)) append_utf8_char(out, spacing->second);
-        else { ++bad_bytes; append_utf8_char(out, kReplacement); }
-        out += marks;
+        if (spacing != std::end(kAnselSpacing)) out.character(spacing->second);
+        else { ++bad_bytes; out.character(kReplacement); }
+        out.bytes(marks);
         marks.clear();
     }
-    return out;
 }
 
-std::string decode_single_bytes(std::string_view s, GedcomEncoding encoding) {
-    std::string out;
-    out.reserve(s.size());
+void decode_single_bytes(std::string_view s, GedcomEncoding encoding, Utf8Out& out) {
     for (const char ch : s) {
         const auto b = static_cast<unsigned char>(ch);
-        if (encoding == GedcomEncoding::kCp437) append_utf8_char(out, b < 32 || b == 127 ? char32_t{b} : cp437_to_unicode(b));
-        else append_utf8_char(out, cp1252_char(b));
+        if (encoding == GedcomEncoding::kCp437) out.character(b < 32 || b == 127 ? char32_t{b} : cp437_to_unicode(b));
+        else out.character(cp1252_char(b));
     }
-    return out;
 }
 
 // The next character of UTF-8 text. Text the import made itself is well formed, except that
@@ -260,7 +281,7 @@ DecodedText decode_gedcom_bytes(std::string&& bytes) {
         bytes.erase(0, 3);
         bool multibyte = false;
         if (valid_utf8(bytes, multibyte)) take(std::move(bytes));
-        else take(decode_utf8(bytes, d.bad_bytes));
+        else take(decoded([&](Utf8Out& out, int& bad) { decode_utf8(bytes, out, bad); }, d.bad_bytes));
         return d;
     }
     // UTF-16 with its byte order mark, or without one: the first character is the level "0".
@@ -269,7 +290,8 @@ DecodedText decode_gedcom_bytes(std::string&& bytes) {
     if (le || be) {
         const bool bom = at(0) >= 0xFE;
         d.encoding = le ? GedcomEncoding::kUtf16Le : GedcomEncoding::kUtf16Be;
-        take(decode_utf16(std::string_view(bytes).substr(bom ? 2 : 0), le, d.bad_bytes));
+        const std::string_view units = std::string_view(bytes).substr(bom ? 2 : 0);
+        take(decoded([&](Utf8Out& out, int& bad) { decode_utf16(units, le, out, bad); }, d.bad_bytes));
         return d;
     }
     d.declared = declared_charset(bytes);
@@ -288,9 +310,9 @@ DecodedText decode_gedcom_bytes(std::string&& bytes) {
     d.encoding = e;
     // ASCII reads the same in every encoding of one byte a character.
     if ((e == GedcomEncoding::kUtf8 && utf8) || (utf8 && !multibyte)) take(std::move(bytes));
-    else if (e == GedcomEncoding::kUtf8) take(decode_utf8(bytes, d.bad_bytes));
-    else if (e == GedcomEncoding::kAnsel) take(decode_ansel(bytes, d.bad_bytes));
-    else take(decode_single_bytes(bytes, e));
+    else if (e == GedcomEncoding::kUtf8) take(decoded([&](Utf8Out& out, int& bad) { decode_utf8(bytes, out, bad); }, d.bad_bytes));
+    else if (e == GedcomEncoding::kAnsel) take(decoded([&](Utf8Out& out, int& bad) { decode_ansel(bytes, out, bad); }, d.bad_bytes));
+    else take(decoded([&](Utf8Out& out, int&) { decode_single_bytes(bytes, e, out); }, d.bad_bytes));
     return d;
 }
 

@@ -180,6 +180,11 @@ void decode_ansel(std::string_view s, Utf8Out& out, int& bad_bytes) {
     std::string marks;  // marks waiting for their letter, as UTF-8
     for (const char ch : s) {
         const auto b = static_cast<unsigned char>(ch);
+        // A mark at the end of a line has no letter: it stays on its line, alone.
+        if ((b == '\r' || b == '\n') && !marks.empty()) {
+            out.bytes(marks);
+            marks.clear();
+        }
         if (b < 0x80) {
             out.character(b);
             out.bytes(marks);  // Unicode puts the marks after the letter

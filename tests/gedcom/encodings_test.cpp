@@ -98,6 +98,19 @@ TEST(GedcomEncodings, TheEncodingIsFoundFromMarkDeclarationOrBytes) {
     for (const auto& c : cases) EXPECT_EQ(decode_gedcom_bytes(c.bytes).encoding, c.encoding) << c.bytes;
 }
 
+TEST(GedcomEncodings, AnAnselMarkAtTheEndOfALineStaysOnItsLine) {
+    // The mark waits for a letter that never comes: the line end does not take it, so the
+    // next line still starts with its level.
+    for (const std::string line_end : {"\n", "\r\n", "\r"}) {
+        const ImportResult r = import_text("0 HEAD" + line_end + "1 CHAR ANSEL" + line_end + "0 @I1@ INDI" + line_end + "1 NAME Ann /Lee/" +
+                                           line_end + "1 NOTE caf\xe8" + line_end + "1 OCCU Smith" + line_end + "0 TRLR" + line_end);
+        ASSERT_EQ(r.data.messages.size(), 1u);
+        EXPECT_EQ(r.data.messages[0].text(), "caf" + std::string(75, ' '));
+        EXPECT_EQ(r.data.persons[0].occupation(), "Smith" + std::string(20, ' '));
+        reported(r, "characters replaced by the nearest letter of the PC set: 1 (f\xcc\x88 (U+0066 U+0308) as f)");
+    }
+}
+
 TEST(GedcomEncodings, UnicodeBecomesThePcLetterOrTheNearestOrAQuestionMark) {
     const struct {
         std::u32string text;
@@ -109,7 +122,7 @@ TEST(GedcomEncodings, UnicodeBecomesThePcLetterOrTheNearestOrAQuestionMark) {
     };
     for (const auto& c : cases) {
         CharacterLosses losses;
-        EXPECT_EQ(to_cp437(c.text, losses), c.cp437) << unicode_to_utf8(c.text);
+        EXPECT_EQ(to_cp437(unicode_to_utf8(c.text), losses), c.cp437) << unicode_to_utf8(c.text);
     }
 }
 

@@ -114,7 +114,7 @@ TEST(ForeignNote, HtmlBecomesText) {
         {U"a < b and c > d, 3<4, &unknown; & alone", U"a < b and c > d, 3<4, &unknown; & alone"},
         {U"<p unclosed", U"<p unclosed"},
     };
-    for (const auto& c : cases) EXPECT_EQ(html_to_text(c.html), c.text);
+    for (const auto& c : cases) EXPECT_EQ(utf8_to_unicode(html_to_text(unicode_to_utf8(c.html))), c.text);
 }
 
 TEST(ForeignFiles, DatesOfOtherCalendarsAndLongDates) {

@@ -11,7 +11,7 @@ namespace {
 std::string note_of(const std::string& lines) {
     const GedcomFile f = read_gedcom("0 HEAD\n0 @N1@ NOTE" + lines + "\n0 TRLR\n");
     EXPECT_TRUE(f.errors.empty()) << (f.errors.empty() ? "" : f.errors.front());
-    return f.records.size() > 1 ? unicode_to_utf8(f.records[1].value) : "";
+    return f.records().size() > 1 ? std::string(f.records()[1].value()) : "";
 }
 
 TEST(GedcomReader, ConcAndContKeepTheirBlanksExactly) {
@@ -37,9 +37,9 @@ TEST(GedcomReader, LinesOfAnyLengthAndIndentedLinesAreRead) {
     const std::string long_value(5000, 'x');
     const GedcomFile f = read_gedcom("0 HEAD\r\n  1 CHAR UTF-8\r\n0 @N1@ NOTE " + long_value + "\r\n\r\n0 TRLR\r\n\x1a");
     ASSERT_TRUE(f.errors.empty());
-    EXPECT_EQ(f.records[1].value.size(), 5000u);
-    ASSERT_EQ(f.records[0].children.size(), 1u);
-    EXPECT_EQ(f.records[0].children[0].tag, "CHAR");
+    EXPECT_EQ(f.records()[1].value().size(), 5000u);
+    ASSERT_EQ(f.records()[0].children().size(), 1u);
+    EXPECT_EQ(f.records()[0].children()[0].tag(), "CHAR");
 }
 
 TEST(GedcomReader, DamagedFilesGiveMessagesWithLineNumbers) {

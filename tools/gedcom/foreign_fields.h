@@ -42,9 +42,9 @@ struct FittedPlace {
 // only, then parts from the second onward, keeping the first and the last.
 FittedPlace fit_foreign_place(std::string_view value);
 
-// A note's HTML as text: paragraphs and breaks become line ends, entities their characters,
+// A note's HTML (UTF-8) as text: paragraphs and breaks become line ends, entities their characters,
 // other tags are dropped. Text without markup comes back unchanged.
-std::u32string html_to_text(std::u32string_view note);
+std::string html_to_text(std::string_view note);
 
 // Words of a text separated by blanks, empty words left out.
 std::vector<std::string> split_words(std::string_view text);

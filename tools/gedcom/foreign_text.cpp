@@ -6,6 +6,7 @@
 
 #include "common/text/text_format.h"
 #include "tools/gedcom/foreign_fields.h"
+#include "tools/gedcom/gedcom_text.h"
 
 namespace velmora {
 
@@ -33,42 +34,49 @@ std::string joined(const Parts& parts) {
 }
 
 // Tags that end a line of text; every other tag is dropped.
-constexpr std::array<std::u32string_view, 11> kLineTags = {U"p", U"br", U"div", U"li", U"tr", U"h1", U"h2", U"h3", U"h4", U"h5", U"h6"};
+constexpr std::array<std::string_view, 11> kLineTags = {"p", "br", "div", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6"};
 // Entities by name (numeric ones are read as numbers).
-constexpr std::pair<std::u32string_view, char32_t> kEntities[] = {
-    {U"amp", U'&'}, {U"lt", U'<'}, {U"gt", U'>'}, {U"quot", U'"'}, {U"apos", U'\''}, {U"nbsp", U' '},
+constexpr std::pair<std::string_view, char32_t> kEntities[] = {
+    {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U' '},
 };
-// A tag or entity is short: looking a little ahead only keeps a damaged note linear.
+// A tag or entity is short: looking a little ahead only keeps a damaged note linear. The
+// lengths are in characters.
 constexpr std::size_t kLongestTag = 512;
 constexpr std::size_t kLongestEntity = 10;
 
-bool is_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char32_t lower(char32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// The first n characters of the note from i on.
+std::string_view window(std::string_view note, std::size_t i, std::size_t n) {
+    const std::string_view rest = note.substr(i);
+    return rest.substr(0, utf8_prefix_bytes(rest, n));
+}
 
 // The length of the tag at note[i] ("<", ">" included), or 0 when none starts there; its
 // name in lower case.
-std::size_t tag_at(std::u32string_view note, std::size_t i, std::u32string& name) {
+std::size_t tag_at(std::string_view note, std::size_t i, std::string& name) {
     std::size_t k = i + 1;
     if (k < note.size() && (note[k] == '/' || note[k] == '!')) ++k;
     if (k >= note.size() || !is_letter(note[k])) return 0;
     name.clear();
     while (k < note.size() && (is_letter(note[k]) || (note[k] >= '0' && note[k] <= '9'))) name.push_back(lower(note[k++]));
     if (k < note.size() && note[k] != '>' && note[k] != ' ' && note[k] != '/' && note[k] != '\n') return 0;
-    const std::size_t close = note.substr(i, kLongestTag).find(U'>');
-    return close == std::u32string_view::npos ? 0 : close + 1;
+    const std::size_t close = window(note, i, kLongestTag).find('>');
+    return close == std::string_view::npos ? 0 : close + 1;
 }
 
 // The character of the entity at note[i] and its length, or 0 when none starts there.
-std::size_t entity_at(std::u32string_view note, std::size_t i, char32_t& c) {
-    const std::size_t end = note.substr(i, kLongestEntity).find(U';');
-    if (end == std::u32string_view::npos || end < 2) return 0;
-    const std::u32string_view name = note.substr(i + 1, end - 1);
+std::size_t entity_at(std::string_view note, std::size_t i, char32_t& c) {
+    const std::size_t end = window(note, i, kLongestEntity).find(';');
+    if (end == std::string_view::npos || end < 2) return 0;
+    const std::string_view name = note.substr(i + 1, end - 1);
     if (name[0] == '#') {
         const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
         char32_t value = 0;
         for (std::size_t k = hex ? 2 : 1; k < name.size(); ++k) {
-            const char32_t d = lower(name[k]);
-            const int digit = d >= '0' && d <= '9' ? static_cast<int>(d - '0') : hex && d >= 'a' && d <= 'f' ? static_cast<int>(d - 'a' + 10) : -1;
+            const char d = lower(name[k]);
+            const int digit = d >= '0' && d <= '9' ? d - '0' : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10 : -1;
             if (digit < 0) return 0;
             value = value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
         }
@@ -115,8 +123,8 @@ FittedPlace fit_foreign_place(std::string_view value) {
     return f;
 }
 
-std::u32string html_to_text(std::u32string_view note) {
-    std::u32string out, name;
+std::string html_to_text(std::string_view note) {
+    std::string out, name;
     out.reserve(note.size());
     for (std::size_t i = 0; i < note.size();) {
         char32_t c = 0;
@@ -128,7 +136,7 @@ std::u32string html_to_text(std::u32string_view note) {
             }
         } else if (note[i] == '&') {
             if (const std::size_t length = entity_at(note, i, c)) {
-                out.push_back(c);
+                append_utf8_char(out, c);
                 i += length;
                 continue;
             }

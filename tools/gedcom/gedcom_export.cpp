@@ -208,11 +208,11 @@ private:
     }
 
     // A value as the reader gives it back: "@@" read as "@".
-    static std::u32string reread(const std::string& value) {
-        std::u32string v = utf8_to_unicode(value), out;
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            out.push_back(v[i]);
-            if (v[i] == '@' && i + 1 < v.size() && v[i + 1] == '@') ++i;
+    static std::string reread(const std::string& value) {
+        std::string out;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            out.push_back(value[i]);
+            if (value[i] == '@' && i + 1 < value.size() && value[i + 1] == '@') ++i;
         }
         return out;
     }

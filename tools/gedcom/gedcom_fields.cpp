@@ -2,6 +2,7 @@
 #include "tools/gedcom/gedcom_fields.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/data/name_keys.h"
 #include "common/text/text_format.h"
@@ -48,7 +49,7 @@ std::string describe(std::u32string_view chars) {
 
 }  // namespace
 
-std::string name_from_gedcom(std::u32string_view value, CharacterLosses& losses) {
+std::string name_from_gedcom(std::string_view value, CharacterLosses& losses) {
     const std::string text = to_cp437(value, losses);
     const std::size_t open = text.find('/');
     if (open == std::string::npos) return rtrim(text);
@@ -82,37 +83,48 @@ std::string name_to_gedcom(const std::string& name40) {
     return value;
 }
 
-std::string text_from_gedcom(std::u32string_view value, CharacterLosses& losses) { return rtrim(to_cp437(value, losses)); }
+std::string text_from_gedcom(std::string_view value, CharacterLosses& losses) {
+    std::string text = to_cp437(value, losses);
+    text.resize(rtrim_view(text).size());
+    return text;
+}
 
 std::string text_to_gedcom(std::string_view field) { return escape_at_signs(cp437_to_export_utf8(rtrim(field))); }
 
-std::vector<std::string> wrap_note(const std::string& text) {
-    constexpr std::size_t kWidth = static_cast<std::size_t>(kMessageWidth);
+std::vector<std::string> wrap_note(std::string_view text) {
     std::vector<std::string> lines;
-    const std::string_view all(text);
+    wrap_note_into(text, lines, std::numeric_limits<std::size_t>::max());
+    return lines;
+}
+
+void wrap_note_into(std::string_view all, std::vector<std::string>& lines, std::size_t max_lines) {
+    constexpr std::size_t kWidth = static_cast<std::size_t>(kMessageWidth);
+    // Blank pieces are no lines.
+    const auto add = [&](std::string_view piece) {
+        if (!is_blank(piece)) lines.emplace_back(piece);
+        return lines.size() < max_lines;
+    };
     std::size_t start = 0;
-    while (start <= all.size()) {
+    while (start <= all.size() && lines.size() < max_lines) {
         std::size_t end = all.find('\n', start);
         if (end == std::string_view::npos) end = all.size();
         // Pieces are taken from the front of the line by position, never by copying the rest.
         std::string_view rest = rtrim_view(all.substr(start, end - start));
         while (!rest.empty()) {
             if (rest.size() <= kWidth) {
-                lines.emplace_back(rest);
+                add(rest);
                 break;
             }
             // Break at the last blank that leaves a line of at most 78; a longer word is cut.
             std::size_t cut = rest.substr(0, kWidth + 1).rfind(' ');
             if (cut == std::string_view::npos || cut == 0) cut = kWidth;
-            lines.push_back(rtrim(rest.substr(0, cut)));
+            if (!add(rtrim_view(rest.substr(0, cut)))) return;
             std::size_t next = cut;
             while (next < rest.size() && rest[next] == ' ') ++next;
             rest.remove_prefix(next);
         }
         start = end + 1;
     }
-    std::erase_if(lines, [](const std::string& l) { return is_blank(l); });
-    return lines;
 }
 
 std::string right_aligned(int n) {
@@ -120,11 +132,11 @@ std::string right_aligned(int n) {
     return std::string(s.size() < 5 ? 5 - s.size() : 0, ' ') + s;
 }
 
-bool parse_slot_numbers(std::u32string_view value, std::vector<int>& numbers) {
+bool parse_slot_numbers(std::string_view value, std::vector<int>& numbers) {
     numbers.clear();
     long current = -1;
     for (std::size_t i = 0; i <= value.size(); ++i) {
-        const char32_t c = i < value.size() ? value[i] : U' ';
+        const char c = i < value.size() ? value[i] : ' ';
         if (c >= '0' && c <= '9') {
             current = (current < 0 ? 0 : current) * 10 + static_cast<long>(c - '0');
             if (current > kMaxRecords) return false;

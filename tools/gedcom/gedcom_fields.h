@@ -19,24 +19,26 @@ constexpr int kMessageSlots = 7;
 constexpr std::string_view kCheckNotePrefix = "Velmora check value: ";
 
 // "Given /Surname/ Suffix" as the 40-column name text "Given Surname Suffix" (not padded).
-std::string name_from_gedcom(std::u32string_view value, CharacterLosses& losses);
+std::string name_from_gedcom(std::string_view value, CharacterLosses& losses);
 // A stored name as a GEDCOM NAME value, the surname between slashes (UTF-8).
 std::string name_to_gedcom(const std::string& name40);
 
 // A value as CP437 text without trailing blanks (fields are padded with blanks anyway).
-std::string text_from_gedcom(std::u32string_view value, CharacterLosses& losses);
+std::string text_from_gedcom(std::string_view value, CharacterLosses& losses);
 // A field as a GEDCOM value: CP437 to UTF-8, trailing blanks dropped.
 std::string text_to_gedcom(std::string_view field);
 
 // A note as message lines: each line of the note wrapped at word ends into lines of at
 // most 78 characters; empty lines are left out.
-std::vector<std::string> wrap_note(const std::string& cp437_text);
+std::vector<std::string> wrap_note(std::string_view cp437_text);
+// The same, adding to lines until they are max_lines.
+void wrap_note_into(std::string_view cp437_text, std::vector<std::string>& lines, std::size_t max_lines);
 
 // A person's code number as an import writes it: the record number right-aligned in five.
 std::string right_aligned(int n);
 
 // Record numbers of a slot list "3 0 12" (0 a blank slot); false when a number is bad.
-bool parse_slot_numbers(std::u32string_view value, std::vector<int>& numbers);
+bool parse_slot_numbers(std::string_view value, std::vector<int>& numbers);
 
 // What an import or export could not carry over, grouped by what it was, with the records
 // concerned (the first few named).

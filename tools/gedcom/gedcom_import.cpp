@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/data/name_keys.h"
 #include "common/data/record_codes.h"
@@ -34,7 +35,7 @@ constexpr std::pair<std::string_view, std::string_view> kEventWords[] = {
     {"EVEN", "Event"},        {"CREM", "Cremation"},      {"RESI", "Residence"},     {"TITL", "Title"},
 };
 // The TYPE an export gives the third labelled date: that event fills the date alone.
-constexpr std::u32string_view kOwnOtherType = U"Other";
+constexpr std::string_view kOwnOtherType = "Other";
 constexpr std::string_view kUnknownName = "(unknown)";
 constexpr std::string_view kCutMark = " ...";
 constexpr std::string_view kOtherFamilyEvents[] = {"ANUL", "CENS", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARL", "MARS",
@@ -60,9 +61,9 @@ RecordCode code_of(int n) { return n <= 0 ? kNoRecord : encode_record_code(n); }
 // An event as found: its date, its place text and the place record an export named.
 struct EventData {
     const GedcomNode* node = nullptr;
-    std::u32string date, place;
+    std::string_view date, place;  // views into the file's text
     int place_number = -1;  // from _LOC; -1 none
-    std::vector<std::u32string> checks;  // check values from notes of the place
+    std::vector<std::string_view> checks;  // check values from notes of the place
     bool empty() const { return date.empty() && place.empty() && place_number < 0; }
 };
 
@@ -72,8 +73,8 @@ bool is_event_word(std::string_view tag) {
 
 // The export's own event for the third labelled date.
 bool is_own_other_event(const GedcomNode& n) {
-    const GedcomNode* type = n.tag == "EVEN" ? n.child("TYPE") : nullptr;
-    return type && type->value == kOwnOtherType;
+    const GedcomNode* type = n.tag() == "EVEN" ? n.child("TYPE") : nullptr;
+    return type && type->value() == kOwnOtherType;
 }
 
 // The whole words of a line that fit in width (a single longer word is cut).
@@ -94,9 +95,10 @@ public:
 
     ImportResult run() {
         if (const GedcomNode* head = find_record("HEAD"); head && head->child("SOUR"))
-            result_.made_by_velmora = upper(unicode_to_utf8(head->child("SOUR")->value)) == "VELMORA";
+            result_.made_by_velmora = upper(head->child("SOUR")->value()) == "VELMORA";
         foreign_ = !result_.made_by_velmora;
         number_records();
+        note_members();
         for (const GedcomNode* p : places_) add_place_record(*p);
         for (std::size_t i = 0; i < result_.data.locations.size(); ++i)
             place_by_name_.emplace(result_.data.locations[i].place_name(), static_cast<int>(i) + 1);
@@ -113,54 +115,59 @@ public:
 
 private:
     const GedcomNode* find_record(std::string_view tag) const {
-        for (const GedcomNode& r : file_.records)
-            if (r.tag == tag) return &r;
+        for (const GedcomNode& r : file_.records())
+            if (r.tag() == tag) return &r;
         return nullptr;
     }
 
-    std::string where(const GedcomNode& n) const { return n.xref.empty() ? "line " + std::to_string(n.line) : "@" + n.xref + "@"; }
+    std::string where(const GedcomNode& n) const { return n.xref().empty() ? "line " + std::to_string(n.line) : "@" + std::string(n.xref()) + "@"; }
 
     void number_records() {
-        for (const GedcomNode& r : file_.records) {
-            if (r.tag == "INDI") take(r, persons_, person_numbers_, "persons beyond 32767");
-            else if (r.tag == "FAM") { take(r, families_, family_numbers_, "families beyond 32767"); note_members(r); }
-            else if (r.tag == "_PLAC") take(r, places_, place_xrefs_, "places beyond 32767");
-            else if (r.tag == "NOTE" && r.child("_MESS")) take(r, velmora_messages_, message_xrefs_, "message lines beyond 32767");
-            else if (r.tag == "NOTE") { if (!r.xref.empty()) notes_.emplace(r.xref, &r); }
-            else if (r.tag != "HEAD" && r.tag != "TRLR" && r.tag != "SUBM" && r.tag != "SUBN") result_.losses.add("records of other kinds, not held (" + r.tag + ")", where(r));
+        for (const GedcomNode& r : file_.records()) {
+            if (r.tag() == "INDI") take(r, persons_, person_numbers_, "persons beyond 32767");
+            else if (r.tag() == "FAM") take(r, families_, family_numbers_, "families beyond 32767");
+            else if (r.tag() == "_PLAC") take(r, places_, place_xrefs_, "places beyond 32767");
+            else if (r.tag() == "NOTE" && r.child("_MESS")) take(r, velmora_messages_, message_xrefs_, "message lines beyond 32767");
+            else if (r.tag() == "NOTE") { if (!r.xref().empty()) notes_.emplace(r.xref(), &r); }
+            else if (r.tag() != "HEAD" && r.tag() != "TRLR" && r.tag() != "SUBM" && r.tag() != "SUBN") result_.losses.add("records of other kinds, not held (" + std::string(r.tag()) + ")", where(r));
         }
     }
 
-    // The persons a family names, who have a family even without FAMS or FAMC of their own.
-    void note_members(const GedcomNode& family) {
-        for (const GedcomNode& c : family.children)
-            if (c.pointer && (c.tag == "HUSB" || c.tag == "WIFE" || c.tag == "CHIL")) family_members_.insert(unicode_to_utf8(c.value));
+    // The persons a family names (any family, those beyond the last record number too), who
+    // have a family even without FAMS or FAMC of their own.
+    void note_members() {
+        for (const GedcomNode& r : file_.records()) {
+            if (r.tag() != "FAM") continue;
+            for (const GedcomNode& c : r.children())
+                if (c.pointer && (c.tag() == "HUSB" || c.tag() == "WIFE" || c.tag() == "CHIL") && person_numbers_.count(std::string(c.value())))
+                    family_members_.insert(c.value());
+        }
     }
 
     void take(const GedcomNode& r, std::vector<const GedcomNode*>& list, std::unordered_map<std::string, int>& numbers,
               const char* overflow) {
         if (static_cast<int>(list.size()) >= kMaxRecords) { result_.losses.add(overflow, where(r)); return; }
         list.push_back(&r);
-        if (r.xref.empty()) return;
-        if (!numbers.emplace(r.xref, static_cast<int>(list.size())).second)
-            result_.warnings.push_back("@" + r.xref + "@ is defined twice (line " + std::to_string(r.line) + "); links go to the first");
+        if (r.xref().empty()) return;
+        if (!numbers.emplace(r.xref(), static_cast<int>(list.size())).second)
+            result_.warnings.push_back("@" + std::string(r.xref()) + "@ is defined twice (line " + std::to_string(r.line) + "); links go to the first");
     }
 
     // The record number a pointer names, or 0 with a warning.
     int resolve(const GedcomNode& n, const std::unordered_map<std::string, int>& numbers, const char* kind) {
         if (!n.pointer) {
-            result_.warnings.push_back("line " + std::to_string(n.line) + ": " + n.tag + " holds no pointer; left out");
+            result_.warnings.push_back("line " + std::to_string(n.line) + ": " + std::string(n.tag()) + " holds no pointer; left out");
             return 0;
         }
-        const auto found = numbers.find(unicode_to_utf8(n.value));
+        const auto found = numbers.find(std::string(n.value()));
         if (found != numbers.end()) return found->second;
-        result_.warnings.push_back("line " + std::to_string(n.line) + ": " + n.tag + " points to @" + unicode_to_utf8(n.value) +
+        result_.warnings.push_back("line " + std::to_string(n.line) + ": " + std::string(n.tag()) + " points to @" + std::string(n.value()) +
                                    "@, which is no " + kind + " of the file; left out");
         return 0;
     }
 
     // The text of a field, shortened with a report when it is too wide.
-    std::string fit(const std::u32string& value, int width, const char* what, const GedcomNode& owner) {
+    std::string fit(std::string_view value, int width, const char* what, const GedcomNode& owner) {
         std::string text = text_from_gedcom(value, losses_);
         if (static_cast<int>(text.size()) > width) {
             result_.losses.add(std::string(what) + " longer than " + std::to_string(width) + " characters, shortened", where(owner));
@@ -171,10 +178,10 @@ private:
 
     void add_place_record(const GedcomNode& r) {
         LocationRecord loc;
-        loc.set_field(LocationRecord::kPlaceName, fit(r.value, 40, "place names", r));
-        if (const GedcomNode* c = r.child("_CHECK")) loc.set_field(LocationRecord::kCheckValue, fit(c->value, 5, "check values", r));
+        loc.set_field(LocationRecord::kPlaceName, fit(r.value(), 40, "place names", r));
+        if (const GedcomNode* c = r.child("_CHECK")) loc.set_field(LocationRecord::kCheckValue, fit(c->value(), 5, "check values", r));
         if (const GedcomNode* raw = r.child("_RESV")) {
-            const std::string b = fit_width(text_from_gedcom(raw->value, losses_), 15);
+            const std::string b = fit_width(text_from_gedcom(raw->value(), losses_), 15);
             loc.set_field({0, 10}, b.substr(0, 10));
             loc.set_field({55, 5}, b.substr(10, 5));
         }
@@ -183,13 +190,13 @@ private:
 
     void add_message_record(const GedcomNode& r) {
         MessageLineRecord m;
-        const std::u32string value = r.value;
-        if (value.find('\n') != std::u32string::npos) result_.losses.add("message lines holding more than one line, joined", where(r));
-        std::u32string joined = value;
-        std::replace(joined.begin(), joined.end(), U'\n', U' ');
+        const std::string_view value = r.value();
+        if (value.find('\n') != std::string_view::npos) result_.losses.add("message lines holding more than one line, joined", where(r));
+        std::string joined(value);
+        std::replace(joined.begin(), joined.end(), '\n', ' ');
         m.set_field(MessageLineRecord::kText, fit(joined, kMessageWidth, "message lines", r));
         if (const GedcomNode* raw = r.child("_RESV")) {
-            const std::string b = fit_width(text_from_gedcom(raw->value, losses_), 13);
+            const std::string b = fit_width(text_from_gedcom(raw->value(), losses_), 13);
             m.set_field({0, 10}, b.substr(0, 10));
             m.set_field({88, 3}, b.substr(10, 3));
         }
@@ -221,7 +228,7 @@ private:
         return code_of(static_cast<int>(locations.size()));
     }
 
-    std::string fit_place(const std::u32string& value, const GedcomNode& owner) {
+    std::string fit_place(std::string_view value, const GedcomNode& owner) {
         const FittedPlace f = fit_foreign_place(text_from_gedcom(value, losses_));
         if (f.parts_dropped) result_.losses.add("places longer than 40 characters, parts left out (the first and the last kept)", where(owner));
         if (f.cut) result_.losses.add("place names longer than 40 characters, shortened", where(owner));
@@ -234,7 +241,7 @@ private:
         if (e.checks.empty()) return;
         LocationRecord& loc = result_.data.locations[static_cast<std::size_t>(location) - 1];
         const std::string check = fit_width(text_from_gedcom(e.checks.front(), losses_), 5);
-        bool differ = std::any_of(e.checks.begin(), e.checks.end(), [&](const std::u32string& c) { return c != e.checks.front(); });
+        bool differ = std::any_of(e.checks.begin(), e.checks.end(), [&](std::string_view c) { return c != e.checks.front(); });
         if (is_blank(loc.check_value())) loc.set_field(LocationRecord::kCheckValue, check);
         else differ = differ || loc.check_value() != check;
         if (differ && differing_checks_.insert(location).second)
@@ -246,32 +253,31 @@ private:
     EventData read_event(const GedcomNode& n) {
         EventData e;
         e.node = &n;
-        if (const GedcomNode* d = n.child("DATE")) e.date = d->value;
+        if (const GedcomNode* d = n.child("DATE")) e.date = d->value();
         const GedcomNode* p = n.child("PLAC");
         if (!p) return e;
-        e.place = p->value;
+        e.place = p->value();
         std::vector<int> numbers;
-        if (const GedcomNode* loc = p->child("_LOC"); loc && parse_slot_numbers(loc->value, numbers) && numbers.size() == 1)
+        if (const GedcomNode* loc = p->child("_LOC"); loc && parse_slot_numbers(loc->value(), numbers) && numbers.size() == 1)
             e.place_number = numbers[0];
         if (!foreign_) return e;
-        for (const GedcomNode& note : p->children) {
-            if (note.tag != "NOTE") continue;
-            const std::u32string* text = &note.value;
+        for (const GedcomNode& note : p->children()) {
+            if (note.tag() != "NOTE") continue;
+            std::string_view text = note.value();
             if (note.pointer) {
-                const auto record = notes_.find(unicode_to_utf8(note.value));
+                const auto record = notes_.find(std::string(note.value()));
                 if (record == notes_.end()) continue;
                 place_notes_.insert(record->first);
-                text = &record->second->value;
+                text = record->second->value();
             }
-            const std::u32string prefix = utf8_to_unicode(kCheckNotePrefix);
-            if (text->starts_with(prefix)) e.checks.push_back(text->substr(prefix.size()));
+            if (text.starts_with(kCheckNotePrefix)) e.checks.push_back(text.substr(kCheckNotePrefix.size()));
         }
         return e;
     }
 
     // A date as the field holds it: from another program without its calendar escape and
     // shortened by whole words.
-    std::string fit_date(const std::u32string& value, const GedcomNode& owner) {
+    std::string fit_date(std::string_view value, const GedcomNode& owner) {
         if (!foreign_) return fit(value, 15, "dates", owner);
         const FittedDate d = fit_foreign_date(text_from_gedcom(value, losses_));
         if (d.other_calendar) result_.losses.add("dates of another calendar, kept as written without the calendar mark", where(owner));
@@ -287,9 +293,9 @@ private:
     void read_person_events(const GedcomNode& r, PersonRecord& p) {
         std::array<bool, 6> taken{};
         EventData own_other, other_dated, other_placed;
-        for (const GedcomNode& c : r.children) {
-            const auto fixed = std::find_if(std::begin(kPersonEvents), std::end(kPersonEvents), [&](const auto& e) { return e.first == c.tag; });
-            const bool other = one_of(kOtherPersonEvents, c.tag);
+        for (const GedcomNode& c : r.children()) {
+            const auto fixed = std::find_if(std::begin(kPersonEvents), std::end(kPersonEvents), [&](const auto& e) { return e.first == c.tag(); });
+            const bool other = one_of(kOtherPersonEvents, c.tag());
             if (fixed == std::end(kPersonEvents) && !other) continue;
             report_event_details(c);
             const EventData e = read_event(c);
@@ -304,7 +310,7 @@ private:
             } else if (other && !other_placed.node) {
                 other_placed = e;
             } else if (!(other && foreign_)) {
-                result_.losses.add("events the records have no room for", where(r) + " " + c.tag);
+                result_.losses.add("events the records have no room for", where(r) + " " + std::string(c.tag()));
             }
         }
         // The third labelled date: the export's own event for it, else the first other dated
@@ -313,23 +319,23 @@ private:
             set_event(p, kOther, own_other, r);
         } else if (other_dated.node) {
             set_event(p, kOther, other_dated, r);
-            if (other_placed.node && !foreign_) result_.losses.add("events the records have no room for", where(r) + " " + other_placed.node->tag);
+            if (other_placed.node && !foreign_) result_.losses.add("events the records have no room for", where(r) + " " + std::string(other_placed.node->tag()));
         } else if (other_placed.node) {
             set_event(p, kOther, other_placed, r);
         }
     }
 
     void report_event_details(const GedcomNode& event) {
-        for (const GedcomNode& d : event.children)
-            if (!one_of(kEventTagsRead, d.tag)) result_.losses.add("event details not held (" + d.tag + ")");
+        for (const GedcomNode& d : event.children())
+            if (!one_of(kEventTagsRead, d.tag())) result_.losses.add("event details not held (" + std::string(d.tag()) + ")");
     }
 
     void report_unread(const GedcomNode& r, bool family) {
-        for (const GedcomNode& c : r.children) {
-            const bool read = family ? one_of(kFamilyTagsRead, c.tag) || one_of(kOtherFamilyEvents, c.tag)
-                                     : one_of(kPersonTagsRead, c.tag) || one_of(kOtherPersonEvents, c.tag) ||
-                                           std::any_of(std::begin(kPersonEvents), std::end(kPersonEvents), [&](const auto& e) { return e.first == c.tag; });
-            if (!read) result_.losses.add(std::string(family ? "family" : "person") + " details not held (" + c.tag + ")", where(r));
+        for (const GedcomNode& c : r.children()) {
+            const bool read = family ? one_of(kFamilyTagsRead, c.tag()) || one_of(kOtherFamilyEvents, c.tag())
+                                     : one_of(kPersonTagsRead, c.tag()) || one_of(kOtherPersonEvents, c.tag()) ||
+                                           std::any_of(std::begin(kPersonEvents), std::end(kPersonEvents), [&](const auto& e) { return e.first == c.tag(); });
+            if (!read) result_.losses.add(std::string(family ? "family" : "person") + " details not held (" + std::string(c.tag()) + ")", where(r));
         }
     }
 
@@ -337,7 +343,7 @@ private:
     bool slot_list(const GedcomNode& r, const char* tag, int slots, std::vector<int>& numbers) {
         const GedcomNode* list = r.child(tag);
         if (!list) return false;
-        if (!parse_slot_numbers(list->value, numbers) || static_cast<int>(numbers.size()) > slots) {
+        if (!parse_slot_numbers(list->value(), numbers) || static_cast<int>(numbers.size()) > slots) {
             result_.warnings.push_back("line " + std::to_string(list->line) + ": " + tag + " is not a list of " + std::to_string(slots) +
                                        " record numbers; ignored");
             return false;
@@ -348,18 +354,18 @@ private:
     void map_person(const GedcomNode& r, int n) {
         PersonRecord p;
         p.set_field(PersonRecord::kCodeNumber, right_aligned(n));
-        if (const GedcomNode* code = r.child("_CODE")) p.set_field(PersonRecord::kCodeNumber, fit(code->value, 5, "code numbers", r));
-        if (const GedcomNode* raw = r.child("_NAME")) p.set_field(PersonRecord::kName, fit(raw->value, 40, "names", r));
+        if (const GedcomNode* code = r.child("_CODE")) p.set_field(PersonRecord::kCodeNumber, fit(code->value(), 5, "code numbers", r));
+        if (const GedcomNode* raw = r.child("_NAME")) p.set_field(PersonRecord::kName, fit(raw->value(), 40, "names", r));
         else if (const GedcomNode* name = r.child("NAME")) p.set_field(PersonRecord::kName, fit_name_field(*name, r));
         const bool vacant = r.child("_UNUSED") == nullptr && is_blank(p.name()) && !name_the_unnamed(r, p);
         p.bytes[static_cast<std::size_t>(PersonRecord::kSex.offset)] = sex_of(r);
         read_person_events(r, p);
-        if (const GedcomNode* occu = r.child("OCCU")) p.set_field(PersonRecord::kOccupation, fit(occu->value, 25, "occupations", r));
-        if (const GedcomNode* raw = r.child("_REFN")) p.set_field(PersonRecord::kRefField, fit(raw->value, 15, "reference fields", r));
-        else if (const GedcomNode* refn = r.child("REFN")) p.set_field(PersonRecord::kRefField, fit(refn->value, 15, "reference fields", r));
-        else if (!result_.made_by_velmora && !r.xref.empty()) p.set_field(PersonRecord::kRefField, fit(utf8_to_unicode(r.xref), 15, "reference fields", r));
+        if (const GedcomNode* occu = r.child("OCCU")) p.set_field(PersonRecord::kOccupation, fit(occu->value(), 25, "occupations", r));
+        if (const GedcomNode* raw = r.child("_REFN")) p.set_field(PersonRecord::kRefField, fit(raw->value(), 15, "reference fields", r));
+        else if (const GedcomNode* refn = r.child("REFN")) p.set_field(PersonRecord::kRefField, fit(refn->value(), 15, "reference fields", r));
+        else if (!result_.made_by_velmora && !r.xref().empty()) p.set_field(PersonRecord::kRefField, fit(r.xref(), 15, "reference fields", r));
         if (const GedcomNode* raw = r.child("_RESV")) {
-            const std::string b = fit_width(text_from_gedcom(raw->value, losses_), 27);
+            const std::string b = fit_width(text_from_gedcom(raw->value(), losses_), 27);
             p.set_field({203, 27}, b);
         }
         map_person_links(r, p);
@@ -374,9 +380,9 @@ private:
     // A person without a name but with an event, a family or a note is stored as "(unknown)";
     // one with nothing at all (an unused slot of another program) stays an unused slot.
     bool name_the_unnamed(const GedcomNode& r, PersonRecord& p) {
-        const bool something = (!r.xref.empty() && family_members_.count(r.xref)) ||
-                               std::any_of(r.children.begin(), r.children.end(), [&](const GedcomNode& c) {
-                                   return c.tag == "FAMS" || c.tag == "FAMC" || c.tag == "NOTE" || ((is_event_word(c.tag) || is_fixed_event(c.tag)) && !read_event(c).empty());
+        const bool something = (!r.xref().empty() && family_members_.count(r.xref())) ||
+                               std::any_of(r.children().begin(), r.children().end(), [&](const GedcomNode& c) {
+                                   return c.tag() == "FAMS" || c.tag() == "FAMC" || c.tag() == "NOTE" || ((is_event_word(c.tag()) || is_fixed_event(c.tag())) && !read_event(c).empty());
                                });
         if (!foreign_ || !something) {
             result_.losses.add("persons without a name (their slots read as unused)", where(r));
@@ -389,18 +395,18 @@ private:
 
     void report_repeats(const GedcomNode& r, std::initializer_list<std::string_view> tags) {
         for (const std::string_view tag : tags) {
-            const auto count = std::count_if(r.children.begin(), r.children.end(), [&](const GedcomNode& c) { return c.tag == tag; });
+            const auto count = std::count_if(r.children().begin(), r.children().end(), [&](const GedcomNode& c) { return c.tag() == tag; });
             if (count > 1) result_.losses.add("second and later " + std::string(tag) + " lines, not held", where(r));
         }
     }
 
     std::string fit_name_field(const GedcomNode& name, const GedcomNode& owner) {
-        std::u32string value = name.value;
+        std::string value(name.value());
         if (value.empty()) {  // pieces only
             const GedcomNode* givn = name.child("GIVN");
             const GedcomNode* surn = name.child("SURN");
-            if (givn) value = givn->value;
-            if (surn) value += (value.empty() ? U"/" : U" /") + surn->value + U"/";
+            if (givn) value = givn->value();
+            if (surn) value += std::string(value.empty() ? "/" : " /") + std::string(surn->value()) + "/";
         }
         if (foreign_) {
             const FittedName f = fit_foreign_name(to_cp437(value, losses_));
@@ -416,16 +422,16 @@ private:
     }
 
     char sex_of(const GedcomNode& r) {
-        if (const GedcomNode* raw = r.child("_SEX"); raw && !raw->value.empty()) return to_cp437(raw->value.substr(0, 1), losses_)[0];
+        if (const GedcomNode* raw = r.child("_SEX"); raw && !raw->value().empty()) return to_cp437(raw->value().substr(0, utf8_prefix_bytes(raw->value(), 1)), losses_)[0];
         const GedcomNode* sex = r.child("SEX");
-        if (!sex || sex->value.empty()) return ' ';
-        const char32_t c = sex->value[0];
+        if (!sex || sex->value().empty()) return ' ';
+        const char c = sex->value()[0];
         return c == 'M' || c == 'm' ? 'M' : c == 'F' || c == 'f' ? 'F' : ' ';
     }
 
     void map_person_links(const GedcomNode& r, PersonRecord& p) {
         std::vector<int> numbers;
-        if (const GedcomNode* raw = r.child("_FAMC"); raw && parse_slot_numbers(raw->value, numbers) && numbers.size() == 1)
+        if (const GedcomNode* raw = r.child("_FAMC"); raw && parse_slot_numbers(raw->value(), numbers) && numbers.size() == 1)
             p.set_code_at(PersonRecord::kParentsMarriage, code_of(numbers[0]));
         else if (const GedcomNode* famc = r.child("FAMC"))
             p.set_code_at(PersonRecord::kParentsMarriage, code_of(resolve(*famc, family_numbers_, "family")));
@@ -435,8 +441,8 @@ private:
             return;
         }
         int slot = 0;
-        for (const GedcomNode& c : r.children) {
-            if (c.tag != "FAMS") continue;
+        for (const GedcomNode& c : r.children()) {
+            if (c.tag() != "FAMS") continue;
             const int family = resolve(c, family_numbers_, "family");
             if (family == 0) continue;
             if (slot == 8) {
@@ -456,18 +462,18 @@ private:
         }
         std::vector<int> lines;
         if (foreign_) add_event_lines(r, lines);
-        for (const GedcomNode& c : r.children)
-            if (c.tag == "NOTE") add_note_lines(c, r, lines);
+        for (const GedcomNode& c : r.children())
+            if (c.tag() == "NOTE") add_note_lines(c, r, lines);
         for (std::size_t s = 0; s < lines.size(); ++s) p.set_message_line(static_cast<int>(s) + 1, code_of(lines[s]));
     }
 
     // Events and titles beyond the four dated events, one message line each, before the notes.
     void add_event_lines(const GedcomNode& r, std::vector<int>& lines) {
-        for (const GedcomNode& c : r.children) {
-            if (!is_event_word(c.tag) || is_own_other_event(c)) continue;
+        for (const GedcomNode& c : r.children()) {
+            if (!is_event_word(c.tag()) || is_own_other_event(c)) continue;
             const std::string line = event_line(c);
             if (line.empty()) continue;
-            if (lines.size() == kMessageSlots) { result_.losses.add("events and titles with no message line free", where(r) + " " + c.tag); continue; }
+            if (lines.size() == kMessageSlots) { result_.losses.add("events and titles with no message line free", where(r) + " " + std::string(c.tag())); continue; }
             if (const int n = new_message_line(line, r)) lines.push_back(n);
         }
     }
@@ -475,9 +481,9 @@ private:
     // "Sacre 17 OCT 1610 Reims": the event's TYPE or word, its value, date and place.
     std::string event_line(const GedcomNode& c) {
         const GedcomNode* type = c.child("TYPE");
-        const auto word = std::find_if(std::begin(kEventWords), std::end(kEventWords), [&](const auto& w) { return w.first == c.tag; });
-        std::vector<std::string> parts{type && !type->value.empty() ? text_from_gedcom(type->value, losses_) : std::string(word->second)};
-        if (!c.value.empty() && !c.pointer) parts.push_back(text_from_gedcom(c.value, losses_));
+        const auto word = std::find_if(std::begin(kEventWords), std::end(kEventWords), [&](const auto& w) { return w.first == c.tag(); });
+        std::vector<std::string> parts{type && !type->value().empty() ? text_from_gedcom(type->value(), losses_) : std::string(word->second)};
+        if (!c.value().empty() && !c.pointer) parts.push_back(text_from_gedcom(c.value(), losses_));
         const EventData e = read_event(c);
         if (!e.date.empty()) parts.push_back(date_as_written(text_from_gedcom(e.date, losses_)));
         if (!e.place.empty()) parts.push_back(fit_foreign_place(text_from_gedcom(e.place, losses_)).text);
@@ -490,7 +496,7 @@ private:
     void add_note_lines(const GedcomNode& note, const GedcomNode& owner, std::vector<int>& lines) {
         const std::size_t free = kMessageSlots - lines.size();
         if (note.pointer) {
-            const std::string id = unicode_to_utf8(note.value);
+            const std::string id(note.value());
             if (const auto found = message_xrefs_.find(id); found != message_xrefs_.end()) {
                 if (free == 0) result_.losses.add("message lines beyond 7 of one person", where(owner));
                 else lines.push_back(found->second);
@@ -502,7 +508,7 @@ private:
                 return;
             }
             NoteText& text = note_texts_.try_emplace(id).first->second;
-            if (text.lines.empty()) text.lines = note_text(record->second->value);
+            if (text.lines.empty()) text.lines = note_text(record->second->value());
             if (text.lines.size() <= free) {
                 if (text.shared.empty()) text.shared = new_message_lines(text.lines, *record->second);
                 lines.insert(lines.end(), text.shared.begin(), text.shared.end());
@@ -511,7 +517,7 @@ private:
             add_cut_note(text.lines, owner, lines);
             return;
         }
-        const std::vector<std::string> text = note_text(note.value);
+        const std::vector<std::string> text = note_text(note.value());
         if (text.size() <= free) {
             const std::vector<int> made = new_message_lines(text, note);
             lines.insert(lines.end(), made.begin(), made.end());
@@ -532,19 +538,20 @@ private:
     }
 
     // A note's text as message lines (HTML from another program as text); an empty note is
-    // one blank line, since a blank line prints.
-    std::vector<std::string> note_text(const std::u32string& value) {
-        const std::u32string text = foreign_ ? html_to_text(value) : value;
+    // one blank line, since a blank line prints. No more lines are kept than a person can
+    // hold and one to tell that the note is longer, though all of it is read for the
+    // characters the summary names.
+    std::vector<std::string> note_text(std::string_view value) {
+        const std::string html = foreign_ && value.find_first_of("<&") != std::string_view::npos ? html_to_text(value) : std::string();
+        const std::string_view text = html.empty() ? value : html;
+        std::vector<std::string> lines;
         // Lines are converted one by one, so the line breaks stay line breaks.
-        std::string cp437;
         for (std::size_t start = 0; start <= text.size();) {
-            std::size_t end = text.find(U'\n', start);
-            if (end == std::u32string::npos) end = text.size();
-            if (start) cp437 += '\n';
-            cp437 += to_cp437(std::u32string_view(text).substr(start, end - start), losses_);
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            wrap_note_into(to_cp437(text.substr(start, end - start), losses_), lines, kMessageSlots + 1);
             start = end + 1;
         }
-        std::vector<std::string> lines = wrap_note(cp437);
         if (lines.empty()) lines.emplace_back();
         return lines;
     }
@@ -579,21 +586,21 @@ private:
         MarriageRecord m;
         for (const auto& [tag, raw, offset] : {std::tuple{"HUSB", "_HUSB", MarriageRecord::kHusband}, std::tuple{"WIFE", "_WIFE", MarriageRecord::kWife}}) {
             std::vector<int> numbers;
-            if (const GedcomNode* x = r.child(raw); x && parse_slot_numbers(x->value, numbers) && numbers.size() == 1)
+            if (const GedcomNode* x = r.child(raw); x && parse_slot_numbers(x->value(), numbers) && numbers.size() == 1)
                 m.set_code_at(offset, code_of(numbers[0]));
             else if (const GedcomNode* partner = r.child(tag))
                 m.set_code_at(offset, code_of(resolve(*partner, person_numbers_, "person")));
         }
         EventData marriage, second;
-        for (const GedcomNode& c : r.children) {
-            const bool is_marriage = c.tag == "MARR";
-            if (!is_marriage && !one_of(kOtherFamilyEvents, c.tag)) continue;
+        for (const GedcomNode& c : r.children()) {
+            const bool is_marriage = c.tag() == "MARR";
+            if (!is_marriage && !one_of(kOtherFamilyEvents, c.tag())) continue;
             report_event_details(c);
             const EventData e = read_event(c);
             if (e.empty()) continue;
             if (is_marriage && !marriage.node) marriage = e;
             else if (!is_marriage && !second.node) second = e;
-            else result_.losses.add("events the records have no room for", where(r) + " " + c.tag);
+            else result_.losses.add("events the records have no room for", where(r) + " " + std::string(c.tag()));
         }
         if (marriage.node) {
             m.set_field(MarriageRecord::kMarriageDate, fit_date(marriage.date, r));
@@ -608,8 +615,8 @@ private:
             for (std::size_t s = 0; s < numbers.size(); ++s) m.set_code_at(MarriageRecord::kChildren + 2 * static_cast<int>(s), code_of(numbers[s]));
         } else {
             int slot = 0;
-            for (const GedcomNode& c : r.children) {
-                if (c.tag != "CHIL") continue;
+            for (const GedcomNode& c : r.children()) {
+                if (c.tag() != "CHIL") continue;
                 const int child = resolve(c, person_numbers_, "person");
                 if (child == 0) continue;
                 if (slot == 24) { result_.losses.add("children beyond 24 of one family", where(r)); continue; }
@@ -617,7 +624,7 @@ private:
             }
         }
         if (const GedcomNode* raw = r.child("_RESV")) {
-            const std::string b = fit_width(text_from_gedcom(raw->value, losses_), 12);
+            const std::string b = fit_width(text_from_gedcom(raw->value(), losses_), 12);
             m.set_field({0, 5}, b.substr(0, 5));
             m.set_field({43, 4}, b.substr(5, 4));
             m.set_field({95, 3}, b.substr(9, 3));
@@ -645,7 +652,7 @@ private:
                     if (p.marriage(s).blank()) free = s;
                 }
                 if (listed || overflowing_marriages_.count({n, static_cast<int>(f) + 1})) continue;
-                if (free == 0) { result_.losses.add("marriages beyond 8 of one person", "@" + persons_[static_cast<std::size_t>(n) - 1]->xref + "@"); continue; }
+                if (free == 0) { result_.losses.add("marriages beyond 8 of one person", "@" + std::string(persons_[static_cast<std::size_t>(n) - 1]->xref()) + "@"); continue; }
                 p.set_code_at(PersonRecord::kMarriages + 2 * (free - 1), family);
             }
             for (int s = 1; s <= 24; ++s) {
@@ -663,7 +670,7 @@ private:
         for (std::size_t i = 0; i < result_.data.persons.size(); ++i) {
             AlphaIndexEntry e;
             e.set_field(AlphaIndexEntry::kNameKey, build_name_key(rtrim(result_.data.persons[i].name())));
-            if (const GedcomNode* raw = persons_[i]->child("_AKEY")) e.set_field(AlphaIndexEntry::kNameKey, fit_width(text_from_gedcom(raw->value, losses_), 10));
+            if (const GedcomNode* raw = persons_[i]->child("_AKEY")) e.set_field(AlphaIndexEntry::kNameKey, fit_width(text_from_gedcom(raw->value(), losses_), 10));
             result_.data.alpha.push_back(e);
         }
     }
@@ -679,7 +686,8 @@ private:
         std::vector<int> shared;         // the lines stored once, for persons it fits whole
     };
     std::unordered_map<std::string, NoteText> note_texts_;
-    std::set<std::string> place_notes_, family_members_;
+    std::set<std::string, std::less<>> place_notes_;
+    std::unordered_set<std::string_view> family_members_;  // ids of persons, in the file's text
     std::set<int> differing_checks_;
     bool foreign_ = false;
     std::map<std::string, int> place_by_name_;

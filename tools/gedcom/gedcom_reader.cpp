@@ -1,9 +1,18 @@
 // Splitting the decoded text into lines (CR, LF or CR LF), parsing each line and building the
 // tree by level. A line that cannot be read, or a level that skips one, is an error; the
 // first ones are kept, so a damaged file gets a few clear messages and not thousands.
+//
+// The text is rewritten in place as it is read, behind the line being read only: each line's
+// id is moved up against its tag, a value loses its "@@" and the at signs of a pointer, and a
+// CONC or CONT line's text is moved up behind the value it continues, so a folded value stays
+// in the text too. Only a value continued after a later line was made (a CONC under a line's
+// children) is copied apart.
 #include "tools/gedcom/gedcom_reader.h"
 
+#include <cstring>
+#include <limits>
 #include <string>
+#include <unordered_map>
 
 namespace velmora {
 
@@ -11,57 +20,72 @@ namespace {
 
 constexpr std::size_t kMaxMessages = 10;
 constexpr int kMaxLevel = 99;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-struct ParsedLine {
-    int level = 0;
-    std::string xref, tag;
-    std::u32string value;
-    bool pointer = false;
-};
+bool is_space(char c) { return c == ' ' || c == '\t'; }
 
-bool is_space(char32_t c) { return c == ' ' || c == '\t'; }
-
-std::string ascii(std::u32string_view s) {
+// Each character as itself when ASCII, else "?".
+std::string ascii(std::string_view utf8) {
     std::string out;
-    for (const char32_t c : s) out.push_back(c < 128 ? static_cast<char>(c) : '?');
+    for (const char32_t c : utf8_to_unicode(utf8)) out.push_back(c < 128 ? static_cast<char>(c) : '?');
     return out;
 }
 
-bool is_pointer(std::u32string_view v) {
+bool is_pointer(std::string_view v) {
     if (v.size() < 3 || v.front() != '@' || v.back() != '@' || v[1] == '#') return false;
     for (std::size_t i = 1; i + 1 < v.size(); ++i)
         if (v[i] == '@' || is_space(v[i])) return false;
     return true;
 }
 
-std::u32string unescape_at_signs(std::u32string_view v) {
-    std::u32string out;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        out.push_back(v[i]);
-        if (v[i] == '@' && i + 1 < v.size() && v[i + 1] == '@') ++i;
+// "@@" as "@", in place; the new length.
+std::size_t unescape_at_signs(char* v, std::size_t size) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        v[out++] = v[i];
+        if (v[i] == '@' && i + 1 < size && v[i + 1] == '@') ++i;
     }
     return out;
 }
 
+bool blank_line(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line.substr(i, 3) == kByteOrderMark) i += 2;
+        else if (!is_space(line[i]) && line[i] != 0x1A) return false;
+    }
+    return true;
+}
+
+// Where the parts of one line lie, as offsets in the line.
+struct ParsedLine {
+    int level = 0;
+    std::size_t xref_at = 0, xref_size = 0;
+    std::size_t tag_at = 0, tag_size = 0;
+    std::size_t value_at = 0, value_size = 0;  // the value after the one delimiter
+    bool pointer = false;
+    std::string_view tag;
+};
+
 // One line: level, optional @xref@, tag, and the value after one delimiter. Returns an error
 // text, or empty.
-std::string parse_line(std::u32string_view s, ParsedLine& out) {
+std::string parse_line(std::string_view s, ParsedLine& out) {
     std::size_t i = 0;
-    while (i < s.size() && (is_space(s[i]) || s[i] == 0xFEFF)) ++i;
+    while (i < s.size() && (is_space(s[i]) || s.substr(i, 3) == kByteOrderMark)) i += is_space(s[i]) ? 1 : 3;
     std::size_t digits = 0;
     int level = 0;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
         if (++digits > 2) return "the level number is too large";
-        level = level * 10 + static_cast<int>(s[i] - '0');
+        level = level * 10 + (s[i] - '0');
         ++i;
     }
     if (digits == 0) return "the line does not start with a level number";
     if (i >= s.size() || !is_space(s[i])) return "no tag after the level number";
     while (i < s.size() && is_space(s[i])) ++i;
     if (i < s.size() && s[i] == '@') {
-        const std::size_t end = s.find(U'@', i + 1);
-        if (end == std::u32string_view::npos || end == i + 1) return "a cross-reference id without its closing @";
-        out.xref = ascii(s.substr(i + 1, end - i - 1));
+        const std::size_t end = s.find('@', i + 1);
+        if (end == std::string_view::npos || end == i + 1) return "a cross-reference id without its closing @";
+        out.xref_at = i + 1;
+        out.xref_size = end - i - 1;
         i = end + 1;
         if (i >= s.size() || !is_space(s[i])) return "no tag after the cross-reference id";
         while (i < s.size() && is_space(s[i])) ++i;
@@ -69,32 +93,53 @@ std::string parse_line(std::u32string_view s, ParsedLine& out) {
     const std::size_t tag_start = i;
     while (i < s.size() && !is_space(s[i])) ++i;
     if (i == tag_start) return "no tag";
-    out.tag = ascii(s.substr(tag_start, i - tag_start));
+    out.tag_at = tag_start;
+    out.tag_size = i - tag_start;
+    out.tag = s.substr(tag_start, i - tag_start);
     for (const char c : out.tag)
         if (!(c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return "the tag \"" + out.tag + "\" is not a GEDCOM tag";
+            return "the tag \"" + ascii(out.tag) + "\" is not a GEDCOM tag";
     out.level = level;
     if (i < s.size()) ++i;  // the one delimiter; any further blanks belong to the value
-    std::u32string_view value = s.substr(i);
-    out.pointer = is_pointer(value);
-    out.value = out.pointer ? std::u32string(value.substr(1, value.size() - 2)) : unescape_at_signs(value);
+    out.value_at = i;
+    out.value_size = s.size() - i;
+    out.pointer = is_pointer(s.substr(i));
     return {};
 }
 
-class TreeBuilder {
+// An upper bound of the lines that become nodes (all but CONC and CONT lines), so that the
+// nodes are placed once.
+std::size_t count_node_lines(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t i = pos;
+        while (i < text.size() && (is_space(text[i]) || (text[i] >= '0' && text[i] <= '9'))) ++i;
+        const std::string_view tag = text.substr(i, 4);
+        const bool tag_ends = i + 4 >= text.size() || is_space(text[i + 4]) || text[i + 4] == '\r' || text[i + 4] == '\n';
+        if ((tag != "CONC" && tag != "CONT") || !tag_ends) ++count;
+        while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
+        pos = i + 1;
+    }
+    return count;
+}
+
+}  // namespace
+
+class GedcomTreeBuilder {
 public:
-    explicit TreeBuilder(GedcomFile& file) : file_(file) {}
+    explicit GedcomTreeBuilder(GedcomFile& file) : file_(file) {}
 
     void error(int line, const std::string& what) {
         if (file_.errors.size() < kMaxMessages) file_.errors.push_back("line " + std::to_string(line) + ": " + what);
         else if (file_.errors.size() == kMaxMessages) file_.errors.push_back("(more errors follow)");
     }
 
-    void add(int line_number, ParsedLine&& p) {
+    // A parsed line, whose bytes start at line and may be rewritten.
+    void add(int line_number, const ParsedLine& p, char* line) {
         if (skipping_above_ >= 0 && p.level >= skipping_above_) return;  // under a line already refused
         skipping_above_ = -1;
         if (p.tag == "CONC" || p.tag == "CONT") {
-            continue_value(line_number, p);
+            continue_value(line_number, p, line);
             return;
         }
         if (p.level > depth() + 1 || (p.level > 0 && path_.empty())) {
@@ -104,65 +149,153 @@ public:
             return;
         }
         GedcomNode node;
-        node.level = p.level;
+        node.level = static_cast<std::uint8_t>(p.level);
         node.line = line_number;
-        node.xref = std::move(p.xref);
-        node.tag = std::move(p.tag);
-        node.value = std::move(p.value);
         node.pointer = p.pointer;
-        path_.resize(static_cast<std::size_t>(p.level));
-        std::vector<GedcomNode>& siblings = p.level == 0 ? file_.records : path_.back()->children;
-        siblings.push_back(std::move(node));
-        path_.push_back(&siblings.back());
+        char* const tag = line + p.tag_at;
+        const std::string xref = ascii_xref(std::string_view(line + p.xref_at, p.xref_size));
+        if (!xref.empty()) {
+            std::memmove(tag - xref.size(), xref.data(), xref.size());
+            tag[-1 - static_cast<std::ptrdiff_t>(xref.size())] = '@';
+        }
+        node.tag_ = tag;
+        node.xref_size_ = static_cast<std::uint8_t>(std::min<std::size_t>(xref.size(), GedcomNode::kLongXref));
+        node.tag_size_ = static_cast<std::uint16_t>(std::min<std::size_t>(p.tag_size, GedcomNode::kLongTag));
+        node.value_size_ = static_cast<std::uint32_t>(value_in_place(p, line));
+        close_from(static_cast<std::size_t>(p.level));
+        path_.push_back(file_.nodes.size());
+        file_.nodes.push_back(node);
     }
+
+    void finish() { close_from(0); }
 
 private:
     int depth() const { return static_cast<int>(path_.size()) - 1; }
 
-    void continue_value(int line_number, const ParsedLine& p) {
+    // The nodes of the path from the level on get no more children.
+    void close_from(std::size_t level) {
+        for (std::size_t k = level; k < path_.size(); ++k)
+            file_.nodes[path_[k]].subtree_ = static_cast<std::uint32_t>(file_.nodes.size() - path_[k]);
+        path_.resize(std::min(level, path_.size()));
+    }
+
+    static std::string ascii_xref(std::string_view xref) {
+        for (const char c : xref)
+            if (static_cast<unsigned char>(c) >= 0x80) return ascii(xref);
+        return std::string(xref);
+    }
+
+    // The value moved up to right behind the tag's delimiter, without the at signs of a
+    // pointer and with "@@" as "@"; its length.
+    static std::size_t value_in_place(const ParsedLine& p, char* line) {
+        char* const value = line + p.value_at;
+        if (!p.pointer) return unescape_at_signs(value, p.value_size);
+        std::memmove(value, value + 1, p.value_size - 2);
+        return p.value_size - 2;
+    }
+
+    void continue_value(int line_number, const ParsedLine& p, char* line) {
         if (p.level < 1 || p.level - 1 > depth() || path_.empty()) {
-            error(line_number, p.tag + " does not continue any line");
+            error(line_number, std::string(p.tag) + " does not continue any line");
             return;
         }
-        path_.resize(static_cast<std::size_t>(p.level));
-        GedcomNode& target = *path_.back();
-        if (p.tag == "CONT") target.value.push_back('\n');
+        close_from(static_cast<std::size_t>(p.level));
+        const std::size_t target_index = path_.back();
+        GedcomNode& target = file_.nodes[target_index];
         // Inside a text an "@X@" is only text.
-        target.value += p.pointer ? U"@" + p.value + U"@" : p.value;
+        char* const more = line + p.value_at;
+        const std::size_t more_size = p.pointer ? p.value_size : unescape_at_signs(more, p.value_size);
+        const bool cont = p.tag == "CONT";
+        const std::size_t xref_size = target.xref().size();
+        const auto folded = folded_.find(target_index);
+        if (folded == folded_.end() && target_index + 1 == file_.nodes.size()) {
+            // No line was made since the target, so nothing lies between its value and this
+            // line's text: the text moves up behind the value.
+            char* end = const_cast<char*>(target.tag_) + target.tag().size() + 1 + target.value_size_;
+            if (cont) *end++ = '\n';
+            std::memmove(end, more, more_size);
+        } else {
+            std::string* apart = nullptr;
+            if (folded != folded_.end()) {
+                apart = folded->second;
+            } else {
+                auto copy = std::make_unique<std::string>();
+                copy->append(1, '@').append(target.xref()).append(target.tag()).append(1, ' ').append(target.value());
+                apart = copy.get();
+                file_.folded.push_back(std::move(copy));
+                folded_.emplace(target_index, apart);
+            }
+            if (cont) apart->push_back('\n');
+            apart->append(more, more_size);
+            target.tag_ = apart->data() + 1 + xref_size;
+        }
+        target.value_size_ += static_cast<std::uint32_t>(more_size + (cont ? 1 : 0));
     }
 
     GedcomFile& file_;
-    std::vector<GedcomNode*> path_;  // the open line of each level; pointers stay valid since
-                                     // only the last sibling of each level is ever open
+    std::vector<std::size_t> path_;  // the open line of each level, as an index of the nodes
+    std::unordered_map<std::size_t, std::string*> folded_;  // node -> its value copied apart
     int skipping_above_ = -1;
 };
 
-}  // namespace
+GedcomNodes::iterator& GedcomNodes::iterator::operator++() {
+    at_ += at_->subtree_;
+    return *this;
+}
+
+std::size_t GedcomNode::long_tag_size() const {
+    std::size_t size = kLongTag;
+    while (tag_[size] == '_' || (tag_[size] >= 'A' && tag_[size] <= 'Z') || (tag_[size] >= 'a' && tag_[size] <= 'z') ||
+           (tag_[size] >= '0' && tag_[size] <= '9'))
+        ++size;
+    return size;
+}
+
+std::string_view GedcomNode::xref() const {
+    if (xref_size_ < kLongXref) return {tag_ - xref_size_, xref_size_};
+    const char* start = tag_ - kLongXref;
+    while (start[-1] != '@') --start;
+    return {start, static_cast<std::size_t>(tag_ - start)};
+}
+
+std::size_t GedcomNodes::size() const { return static_cast<std::size_t>(std::distance(begin(), end())); }
+
+const GedcomNode& GedcomNodes::operator[](std::size_t i) const { return *std::next(begin(), static_cast<std::ptrdiff_t>(i)); }
 
 const GedcomNode* GedcomNode::child(std::string_view child_tag) const {
-    for (const GedcomNode& c : children)
-        if (c.tag == child_tag) return &c;
+    for (const GedcomNode& c : children())
+        if (c.tag() == child_tag) return &c;
     return nullptr;
 }
 
-GedcomFile read_gedcom(std::string_view bytes) {
+static_assert(sizeof(GedcomNode) == 24, "a node is a few words: files of short lines hold millions");
+
+GedcomFile read_gedcom(std::string_view bytes) { return read_gedcom(std::string(bytes)); }
+
+GedcomFile read_gedcom(std::string&& bytes) {
     GedcomFile file;
-    file.encoding_info = decode_gedcom_bytes(bytes);
-    const std::u32string text = std::move(file.encoding_info.text);
+    file.encoding_info = decode_gedcom_bytes(std::move(bytes));
+    file.text = std::make_unique<std::string>(std::move(file.encoding_info.text));
     file.encoding_info.text.clear();
-    TreeBuilder tree(file);
+    std::string& text = *file.text;
+    // Sizes and offsets in the nodes are 32 bits.
+    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
+        file.errors.push_back("the file is too large (4 GB or more of text)");
+        return file;
+    }
+    file.nodes.reserve(count_node_lines(text));
+    GedcomTreeBuilder tree(file);
     int line_number = 0;
     bool trailer = false;
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t end = pos;
         while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
         ++line_number;
-        const std::u32string_view line(text.data() + pos, end - pos);
+        char* const line_bytes = text.data() + pos;
+        const std::string_view line(line_bytes, end - pos);
         pos = end + 1;
         if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-        bool blank = true;
-        for (const char32_t c : line) blank = blank && (is_space(c) || c == 0x1A || c == 0xFEFF);
-        if (blank) continue;  // empty lines and a DOS end-of-file mark
+        if (blank_line(line)) continue;  // empty lines and a DOS end-of-file mark
         if (trailer) {
             file.warnings.push_back("line " + std::to_string(line_number) + ": lines after TRLR were ignored");
             break;
@@ -177,13 +310,14 @@ GedcomFile read_gedcom(std::string_view bytes) {
             continue;
         }
         if (parsed.level == 0 && parsed.tag == "TRLR") trailer = true;
-        tree.add(line_number, std::move(parsed));
+        tree.add(line_number, parsed, line_bytes);
     }
-    if (file.records.empty()) {
+    tree.finish();
+    if (file.records().empty()) {
         if (file.errors.empty()) file.errors.push_back("the file holds no GEDCOM records");
         return file;
     }
-    if (file.records.front().tag != "HEAD") file.warnings.push_back("the file does not begin with a HEAD record");
+    if (file.records().front().tag() != "HEAD") file.warnings.push_back("the file does not begin with a HEAD record");
     if (!trailer) file.errors.push_back("the file ends without its TRLR line: it is incomplete (cut short?)");
     return file;
 }

@@ -100,29 +100,60 @@ char32_t cp1252_char(unsigned char b) {
 bool valid_utf8(std::string_view s, bool& has_multibyte) {
     has_multibyte = false;
     for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) { ++i; continue; }
         bool bad = false;
-        const char32_t cp = read_utf8(s, i, bad);
+        read_utf8(s, i, bad);
         if (bad) return false;
-        if (cp >= 0x80) has_multibyte = true;
+        has_multibyte = true;
     }
     return true;
 }
 
-std::u32string decode_utf8(std::string_view s, int& bad_bytes) {
-    std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        bool bad = false;
-        const char32_t cp = read_utf8(s, i, bad);
-        // A byte that is not UTF-8 is most likely a cp1252 letter of a file that mixes both.
-        if (bad) { ++bad_bytes; out.push_back(cp1252_char(static_cast<unsigned char>(cp))); }
-        else out.push_back(cp);
+// Where a decoder puts its UTF-8: into the text, or only counted, so that the text is made
+// once at its size (letters of two bytes can take three as UTF-8).
+class Utf8Out {
+public:
+    explicit Utf8Out(std::string* text) : text_(text) {}
+    void bytes(std::string_view b) {
+        if (text_) text_->append(b);
+        else size_ += b.size();
     }
-    return out;
+    void character(char32_t cp) {
+        if (text_) append_utf8_char(*text_, cp);
+        else size_ += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    std::string* text_;
+    std::size_t size_ = 0;
+};
+
+// The text a decoder makes: counted, then written.
+template <typename Decoder>
+std::string decoded(const Decoder& decode, int& bad_bytes) {
+    Utf8Out count(nullptr);
+    int ignored = 0;
+    decode(count, ignored);
+    std::string text;
+    text.reserve(count.size());
+    Utf8Out out(&text);
+    decode(out, bad_bytes);
+    return text;
 }
 
-std::u32string decode_utf16(std::string_view s, bool little_endian, int& bad_bytes) {
-    std::u32string out;
+void decode_utf8(std::string_view s, Utf8Out& out, int& bad_bytes) {
+    for (std::size_t i = 0; i < s.size();) {
+        bool bad = false;
+        const std::size_t at = i;
+        const char32_t cp = read_utf8(s, i, bad);
+        // A byte that is not UTF-8 is most likely a cp1252 letter of a file that mixes both.
+        if (bad) { ++bad_bytes; out.character(cp1252_char(static_cast<unsigned char>(cp))); }
+        else out.bytes(s.substr(at, i - at));
+    }
+}
+
+void decode_utf16(std::string_view s, bool little_endian, Utf8Out& out, int& bad_bytes) {
     const auto unit = [&](std::size_t k) {
         const auto lo = static_cast<unsigned char>(s[k + (little_endian ? 0 : 1)]);
         const auto hi = static_cast<unsigned char>(s[k + (little_endian ? 1 : 0)]);
@@ -134,49 +165,63 @@ std::u32string decode_utf16(std::string_view s, bool little_endian, int& bad_byt
         if (u >= 0xD800 && u <= 0xDBFF && i + 3 < s.size()) {
             const char32_t low = unit(i + 2);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                out.push_back(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                out.character(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
                 i += 2;
                 continue;
             }
         }
         if (u >= 0xD800 && u <= 0xDFFF) { ++bad_bytes; u = kReplacement; }
-        out.push_back(u);
+        out.character(u);
     }
     if (i < s.size()) ++bad_bytes;  // an odd byte at the end
-    return out;
 }
 
-std::u32string decode_ansel(std::string_view s, int& bad_bytes) {
-    std::u32string out;
-    std::u32string marks;  // marks waiting for their letter
+void decode_ansel(std::string_view s, Utf8Out& out, int& bad_bytes) {
+    std::string marks;  // marks waiting for their letter, as UTF-8
     for (const char ch : s) {
         const auto b = static_cast<unsigned char>(ch);
+        // A mark at the end of a line has no letter: it stays on its line, alone.
+        if ((b == '\r' || b == '\n') && !marks.empty()) {
+            out.bytes(marks);
+            marks.clear();
+        }
         if (b < 0x80) {
-            out.push_back(b);
-            out += marks;  // Unicode puts the marks after the letter
+            out.character(b);
+            out.bytes(marks);  // Unicode puts the marks after the letter
             marks.clear();
             continue;
         }
         const auto mark = std::find_if(std::begin(kAnselMarks), std::end(kAnselMarks), [b](const auto& m) { return m.first == b; });
-        if (mark != std::end(kAnselMarks)) { marks.push_back(mark->second); continue; }
+        if (mark != std::end(kAnselMarks)) { append_utf8_char(marks, mark->second); continue; }
         const auto spacing = std::find_if(std::begin(kAnselSpacing), std::end(kAnselSpacing), [b](const auto& m) { return m.first == b; });
-        if (spacing != std::end(kAnselSpacing)) out.push_back(spacing->second);
-        else { ++bad_bytes; out.push_back(kReplacement); }
-        out += marks;
+        if (spacing != std::end(kAnselSpacing)) out.character(spacing->second);
+        else { ++bad_bytes; out.character(kReplacement); }
+        out.bytes(marks);
         marks.clear();
     }
-    return out;
 }
 
-std::u32string decode_single_bytes(std::string_view s, GedcomEncoding encoding) {
-    std::u32string out;
-    out.reserve(s.size());
+void decode_single_bytes(std::string_view s, GedcomEncoding encoding, Utf8Out& out) {
     for (const char ch : s) {
         const auto b = static_cast<unsigned char>(ch);
-        if (encoding == GedcomEncoding::kCp437) out.push_back(b < 32 || b == 127 ? char32_t{b} : cp437_to_unicode(b));
-        else out.push_back(cp1252_char(b));
+        if (encoding == GedcomEncoding::kCp437) out.character(b < 32 || b == 127 ? char32_t{b} : cp437_to_unicode(b));
+        else out.character(cp1252_char(b));
     }
-    return out;
+}
+
+// The next character of UTF-8 text. Text the import made itself is well formed, except that
+// a note's "&#xD800;" may have put a surrogate in, which is taken as that one character;
+// any other byte that is not UTF-8 is read as cp1252, as in a file.
+char32_t next_char(std::string_view s, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0; };
+    if (byte(i) == 0xED && (byte(i + 1) & 0xE0) == 0xA0 && (byte(i + 2) & 0xC0) == 0x80) {
+        const char32_t cp = 0xD000 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F);
+        i += 3;
+        return cp;
+    }
+    bool bad = false;
+    const char32_t cp = read_utf8(s, i, bad);
+    return bad ? cp1252_char(static_cast<unsigned char>(cp)) : cp;
 }
 
 // The value of the first "1 CHAR" line of the header, read as ASCII.
@@ -225,12 +270,23 @@ const char* encoding_name(GedcomEncoding encoding) {
     return "?";
 }
 
-DecodedText decode_gedcom_bytes(std::string_view bytes) {
+DecodedText decode_gedcom_bytes(std::string_view bytes) { return decode_gedcom_bytes(std::string(bytes)); }
+
+DecodedText decode_gedcom_bytes(std::string&& bytes) {
     DecodedText d;
     const auto at = [&](std::size_t k) { return k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0x100; };
+    // The bytes themselves are the text when they are UTF-8 already; any other way, they are
+    // freed as soon as the text is made.
+    const auto take = [&](std::string text) {
+        d.text = std::move(text);
+        std::string().swap(bytes);
+    };
     if (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
         d.encoding = GedcomEncoding::kUtf8;
-        d.text = decode_utf8(bytes.substr(3), d.bad_bytes);
+        bytes.erase(0, 3);
+        bool multibyte = false;
+        if (valid_utf8(bytes, multibyte)) take(std::move(bytes));
+        else take(decoded([&](Utf8Out& out, int& bad) { decode_utf8(bytes, out, bad); }, d.bad_bytes));
         return d;
     }
     // UTF-16 with its byte order mark, or without one: the first character is the level "0".
@@ -239,7 +295,8 @@ DecodedText decode_gedcom_bytes(std::string_view bytes) {
     if (le || be) {
         const bool bom = at(0) >= 0xFE;
         d.encoding = le ? GedcomEncoding::kUtf16Le : GedcomEncoding::kUtf16Be;
-        d.text = decode_utf16(bytes.substr(bom ? 2 : 0), le, d.bad_bytes);
+        const std::string_view units = std::string_view(bytes).substr(bom ? 2 : 0);
+        take(decoded([&](Utf8Out& out, int& bad) { decode_utf16(units, le, out, bad); }, d.bad_bytes));
         return d;
     }
     d.declared = declared_charset(bytes);
@@ -256,44 +313,56 @@ DecodedText decode_gedcom_bytes(std::string_view bytes) {
     if (multibyte && utf8) e = GedcomEncoding::kUtf8;
     if (e == GedcomEncoding::kAscii && !utf8) e = GedcomEncoding::kCp1252;
     d.encoding = e;
-    switch (e) {
-        case GedcomEncoding::kUtf8: d.text = decode_utf8(bytes, d.bad_bytes); break;
-        case GedcomEncoding::kAnsel: d.text = decode_ansel(bytes, d.bad_bytes); break;
-        default: d.text = decode_single_bytes(bytes, e); break;
-    }
+    // ASCII reads the same in every encoding of one byte a character.
+    if ((e == GedcomEncoding::kUtf8 && utf8) || (utf8 && !multibyte)) take(std::move(bytes));
+    else if (e == GedcomEncoding::kUtf8) take(decoded([&](Utf8Out& out, int& bad) { decode_utf8(bytes, out, bad); }, d.bad_bytes));
+    else if (e == GedcomEncoding::kAnsel) take(decoded([&](Utf8Out& out, int& bad) { decode_ansel(bytes, out, bad); }, d.bad_bytes));
+    else take(decoded([&](Utf8Out& out, int&) { decode_single_bytes(bytes, e, out); }, d.bad_bytes));
     return d;
 }
 
-std::string to_cp437(std::u32string_view text, CharacterLosses& losses) {
+std::string to_cp437(std::string_view text, CharacterLosses& losses) {
     const Tables& t = tables();
     std::string out;
     out.reserve(text.size());
     const auto replaced = [&](std::size_t from, std::size_t to, const std::string& became) {
-        CharacterLosses::Replacement& r = losses.near[std::u32string(text.substr(from, to - from))];
+        CharacterLosses::Replacement& r = losses.near[utf8_to_unicode(text.substr(from, to - from))];
         r.became = became;
         ++r.count;
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // The character at i and where the one after it starts.
+    const auto peek = [&](std::size_t i, std::size_t& after) {
+        after = i;
+        return next_char(text, after);
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        // Printable ASCII not followed by a mark (marks are never ASCII) is itself.
+        if (b >= 32 && b < 127 && (i + 1 == text.size() || static_cast<unsigned char>(text[i + 1]) < 0x80)) {
+            out.push_back(static_cast<char>(b));
+            ++i;
+            continue;
+        }
         const std::size_t first = i;
-        char32_t cp = text[i];
+        char32_t cp = next_char(text, i);
+        std::size_t after = 0;
         // A letter and the marks after it become one letter where Unicode has it.
-        while (i + 1 < text.size() && is_combining_mark(text[i + 1])) {
-            const auto composed = t.composed.find({cp, text[i + 1]});
+        for (char32_t mark = 0; i < text.size() && is_combining_mark(mark = peek(i, after)); i = after) {
+            const auto composed = t.composed.find({cp, mark});
             if (composed == t.composed.end()) break;
             cp = composed->second;
-            ++i;
         }
         bool dropped_mark = false;
-        while (i + 1 < text.size() && is_combining_mark(text[i + 1])) { dropped_mark = true; ++i; }
-        if (is_combining_mark(cp)) { replaced(first, i + 1, ""); continue; }
+        for (; i < text.size() && is_combining_mark(peek(i, after)); i = after) dropped_mark = true;
+        if (is_combining_mark(cp)) { replaced(first, i, ""); continue; }
         if (const int exact = t.exact(cp); exact >= 0) {
             out.push_back(static_cast<char>(exact));
-            if (dropped_mark) replaced(first, i + 1, std::string(1, static_cast<char>(exact)));
+            if (dropped_mark) replaced(first, i, std::string(1, static_cast<char>(exact)));
             continue;
         }
         if (std::string near = near_cp437_text(cp); !near.empty() || cp == 0xFEFF) {
             out += near;
-            if (cp != 0xFEFF) replaced(first, i + 1, near);
+            if (cp != 0xFEFF) replaced(first, i, near);
             continue;
         }
         out.push_back('?');
@@ -321,8 +390,15 @@ void append_utf8_char(std::string& out, char32_t cp) {
 }
 
 std::u32string utf8_to_unicode(std::string_view utf8) {
-    int bad = 0;
-    return decode_utf8(utf8, bad);
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) out.push_back(next_char(utf8, i));
+    return out;
+}
+
+std::size_t utf8_prefix_bytes(std::string_view utf8, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < utf8.size(); ++k) next_char(utf8, i);
+    return i;
 }
 
 std::string unicode_to_utf8(std::u32string_view text) {

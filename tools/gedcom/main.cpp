@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,13 +37,22 @@ const CommandSpec kSpec{
     .max_operands = 3,
 };
 
+// The whole file in one buffer of its size (a pipe's bytes in growing blocks), never copied.
 bool read_file(const std::string& path, std::string& bytes, std::string& why) {
     std::ifstream in(path, std::ios::binary);
     if (!in) { why = "cannot open " + path + ": " + std::strerror(errno); return false; }
-    std::ostringstream s;
-    s << in.rdbuf();
+    std::error_code size_error;
+    if (const auto size = std::filesystem::file_size(path, size_error); !size_error) bytes.reserve(size + 1);  // one more, so the first read meets the end
+    constexpr std::size_t kBlock = 1 << 16;
+    std::size_t used = 0;
+    while (in) {
+        if (bytes.capacity() - used < kBlock) bytes.reserve(std::max(bytes.capacity() * 2, used + kBlock));
+        bytes.resize(bytes.capacity());
+        in.read(bytes.data() + used, static_cast<std::streamsize>(bytes.size() - used));
+        used += static_cast<std::size_t>(in.gcount());
+    }
+    bytes.resize(used);
     if (in.bad()) { why = "cannot read " + path; return false; }
-    bytes = s.str();
     return true;
 }
 
@@ -63,7 +72,7 @@ void print_losses(const LossReport& losses, FILE* to = stdout) {
 int run_import(const std::string& gedcom_path, const std::string& dir, bool force) {
     std::string bytes, why;
     if (!read_file(gedcom_path, bytes, why)) return command_failure(kSpec, why);
-    const GedcomFile file = read_gedcom(bytes);
+    const GedcomFile file = read_gedcom(std::move(bytes));
     if (!file.errors.empty()) {
         for (const std::string& e : file.errors) std::fprintf(stderr, "velmora-gedcom: %s: %s\n", gedcom_path.c_str(), e.c_str());
         return command_failure(kSpec, "nothing imported: " + gedcom_path + " is not a GEDCOM file that can be read whole");

@@ -55,14 +55,27 @@ void flush_pending(DescendantListState& s) {
     out(s.sending);
 }
 
+// Only the screen's continuations look back at whether the line holds more than blanks.
 void write(ListedLine& line, std::string_view text) {
     line.s.pending += text;
     line.column += static_cast<int>(text.size());
-    if (text.find_first_not_of(' ') != std::string_view::npos) line.text_on_line = true;
+    if (line.s.display_mode && !line.text_on_line && text.find_first_not_of(' ') != std::string_view::npos)
+        line.text_on_line = true;
 }
 
-void write_repeated(ListedLine& line, std::string_view piece, int times) {
-    for (int i = 0; i < times; ++i) write(line, piece);
+// The groups of indentation, as many as a level takes, each written in one piece.
+constexpr std::string_view kDottedGroups = ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  ";
+constexpr std::string_view kBlankGroups = "                                                                  ";
+static_assert(kDottedGroups.size() == 3 * LevelTable::kLevels && kBlankGroups.size() == kDottedGroups.size());
+
+// times groups of three characters: dotted or blank.
+void write_groups(ListedLine& line, std::string_view groups, int times) {
+    const auto wanted = static_cast<std::size_t>(std::max(0, times)) * 3;
+    for (std::size_t left = wanted; left > 0;) {
+        const std::size_t piece = std::min(left, groups.size());
+        write(line, groups.substr(0, piece));
+        left -= piece;
+    }
 }
 
 void write_blanks(ListedLine& line, int count) {
@@ -124,7 +137,10 @@ std::string_view shown_name(const PersonRecord& person) {
     return name.empty() ? person.name_view().substr(0, 1) : name;
 }
 
-void write_indentation(ListedLine& line) { write_repeated(line, line.s.display_mode ? "  " : ".  ", line.level); }
+void write_indentation(ListedLine& line) {
+    if (line.s.display_mode) write_blanks(line, 2 * line.level);
+    else write_groups(line, kDottedGroups, line.level);
+}
 
 void write_name(ListedLine& line, std::string_view name) {
     DescendantListState& s = line.s;
@@ -272,7 +288,7 @@ void write_continuation(ListedLine& line, int marriage_number) {
     }
     const DescendantListOptions& o = line.s.options;
     const bool open_groups = marriage_number % 2 == 0 && (o.compute_relationships || o.blank_line_after_person);
-    write_repeated(line, open_groups ? "   " : ".  ", line.level + 1);
+    write_groups(line, open_groups ? kBlankGroups : kDottedGroups, line.level + 1);
     write_blanks(line, line.marriage_column - line.column);
 }
 
@@ -333,8 +349,7 @@ void write_relationship(ListedLine& line, std::string_view text, bool more_follo
         const int under_name = 2 * line.level + 2, length = static_cast<int>(text.size());
         write_blanks(line, std::max(0, std::min(under_name, kScreenLineLength - length)));
     } else {
-        write_repeated(line, "   ", line.level);
-        write(line, "  ");
+        write_blanks(line, 3 * line.level + 2);
     }
     write(line, text);
     if (!more_follows || display_mode) {

@@ -77,7 +77,7 @@ int search_relative_table(DescendantListState& s, RecordCode wanted) {
         // Nothing was printed yet, so there is no printout to mark as interrupted.
         if (esc_pressed()) throw ReturnToMenu{};
         shown = next;
-        table.fill_children(level + 1, read_person(decode_record_code(next)));
+        table.fill_children(level + 1, decode_record_code(next));
         if (++level > kDeepestSearched) {
             show_searched();
             show_below_progress(s, "problem xlevel too big");

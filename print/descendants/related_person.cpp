@@ -42,11 +42,15 @@ void show_progress(RecordCode code) {
 bool scan_level(LevelTable& table, int level, RecordCode wanted) {
     const auto l = static_cast<std::size_t>(level);
     table.cursor[l] = 0;
-    for (int slot = 1; slot <= LevelTable::kSlots; ++slot)
-        if (table.slots[l][static_cast<std::size_t>(slot)] == wanted) {
+    // A level is filled from slot 1 on, so a person is never found behind its first blank.
+    for (int slot = 1; slot <= LevelTable::kSlots; ++slot) {
+        const RecordCode code = table.slots[l][static_cast<std::size_t>(slot)];
+        if (code == wanted) {
             table.cursor[l] = slot;
             return true;
         }
+        if (code.blank()) return false;
+    }
     return false;
 }
 

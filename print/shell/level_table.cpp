@@ -104,9 +104,12 @@ void LevelTable::append_children(int level, const MarriageRecord& marriage) {
 }
 
 bool LevelTable::on_line_above(int level, RecordCode person) const {
+    // Straight from the slots: every step of a walk asks this.
     const int number = decode_record_code(person);
     for (int l = 0; l < level && l < kLevels; ++l) {
-        const RecordCode above = current(l);
+        const int c = cursor[at_index(l)];
+        if (c < 1 || c > kSlots) continue;
+        const RecordCode above = slots[at_index(l)][at_index(c)];
         if (!above.blank() && decode_record_code(above) == number) return true;
     }
     return false;

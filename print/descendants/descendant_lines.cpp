@@ -183,8 +183,9 @@ void write_number_and_extra_field(ListedLine& line, const PersonRecord& person) 
         write(line, number);
         write(line, " ");
     }
+    if (!o.print_extra_field) return;
     const std::string_view extra = rtrim_view(person.ref_field_view());
-    if (o.print_extra_field && !extra.empty()) {
+    if (!extra.empty()) {
         fit(line, static_cast<int>(extra.size()) + 3);
         write(line, "[");
         write(line, extra);

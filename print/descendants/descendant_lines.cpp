@@ -38,6 +38,7 @@ constexpr int kScreenListRows = 21;
 // text began, 0 until then) and the running column of the current line, which on the screen
 // may hold only the blanks in front of a continuation so far.
 struct ListedLine {
+    DescendantListState& s;
     const PersonRecord& person;
     int level = 0;
     int marriage_column = 0;
@@ -45,34 +46,41 @@ struct ListedLine {
     bool text_on_line = false;
 };
 
-// What is written for the listed person, handed to the channel in one piece before
-// anything else reaches the channel or the screen (code sets, colours, prompts).
-// Emptied before it is written, so a failing channel leaves nothing behind for the next run.
-std::string pending, sending;
-
-void flush_pending() {
-    if (pending.empty()) return;
-    sending.swap(pending);
-    pending.clear();
-    out(sending);
+// The pending text is emptied before it is written: a channel that fails ends the run with
+// nothing left over.
+void flush_pending(DescendantListState& s) {
+    if (s.pending.empty()) return;
+    s.sending.swap(s.pending);
+    s.pending.clear();
+    out(s.sending);
 }
 
-bool display_mode() { return descendant_list.display_mode; }
-const DescendantListOptions& list_options() { return descendant_list.options; }
-
+// Only the screen's continuations look back at whether the line holds more than blanks.
 void write(ListedLine& line, std::string_view text) {
-    pending += text;
+    line.s.pending += text;
     line.column += static_cast<int>(text.size());
-    if (text.find_first_not_of(' ') != std::string_view::npos) line.text_on_line = true;
+    if (line.s.display_mode && !line.text_on_line && text.find_first_not_of(' ') != std::string_view::npos)
+        line.text_on_line = true;
 }
 
-void write_repeated(ListedLine& line, std::string_view piece, int times) {
-    for (int i = 0; i < times; ++i) write(line, piece);
+// The groups of indentation, as many as a level takes, each written in one piece.
+constexpr std::string_view kDottedGroups = ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  ";
+constexpr std::string_view kBlankGroups = "                                                                  ";
+static_assert(kDottedGroups.size() == 3 * LevelTable::kLevels && kBlankGroups.size() == kDottedGroups.size());
+
+// times groups of three characters: dotted or blank.
+void write_groups(ListedLine& line, std::string_view groups, int times) {
+    const auto wanted = static_cast<std::size_t>(std::max(0, times)) * 3;
+    for (std::size_t left = wanted; left > 0;) {
+        const std::size_t piece = std::min(left, groups.size());
+        write(line, groups.substr(0, piece));
+        left -= piece;
+    }
 }
 
 void write_blanks(ListedLine& line, int count) {
     if (count <= 0) return;
-    pending.append(static_cast<std::size_t>(count), ' ');
+    line.s.pending.append(static_cast<std::size_t>(count), ' ');
     line.column += count;
 }
 
@@ -81,24 +89,24 @@ int screen_rows(int characters) { return characters / kScreenColumns + 1; }
 
 // The rows a screen page has for the list: one fewer under the two-row heading of a list
 // with relationships.
-int screen_list_rows() { return kScreenListRows - (list_options().compute_relationships ? 1 : 0); }
+int screen_list_rows(const DescendantListState& s) { return kScreenListRows - (s.options.compute_relationships ? 1 : 0); }
 
 // On the screen a person whose lines would scroll the heading away goes on on the next page.
-void count_line(int characters) {
-    if (!display_mode()) {
+void count_line(DescendantListState& s, int characters) {
+    if (!s.display_mode) {
         ++output.line_count;
         return;
     }
     output.line_count += screen_rows(characters);
-    if (output.line_count >= screen_list_rows()) page_break();
+    if (output.line_count >= screen_list_rows(s)) page_break(s);
 }
 
 void end_line(ListedLine& line) {
-    pending += output.line_end;
+    line.s.pending += output.line_end;
     const int characters = line.column;
     line.column = 0;
     line.text_on_line = false;
-    count_line(characters);
+    count_line(line.s, characters);
 }
 
 // On the screen, makes room for a piece of that width: when it would pass the line's end,
@@ -106,7 +114,8 @@ void end_line(ListedLine& line) {
 // first marriage text as in print, or under the name before the marriages, or at column 31
 // where that leaves no room.
 void fit(ListedLine& line, int width) {
-    if (!display_mode() || line.column + width <= kScreenLineLength) return;
+    if (!line.s.display_mode || line.column + width <= kScreenLineLength) return;
+    std::string& pending = line.s.pending;
     const auto blanks_so_far = static_cast<std::size_t>(line.column);
     if (!line.text_on_line && pending.size() >= blanks_so_far &&
         pending.find_first_not_of(' ', pending.size() - blanks_so_far) == std::string::npos) {
@@ -120,48 +129,43 @@ void fit(ListedLine& line, int width) {
     write_blanks(line, indent);
 }
 
-
-// A field read in place, without its trailing blanks.
-std::string_view trimmed_field(std::string_view bytes, int offset, int width) {
-    std::string_view text = bytes.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-std::string_view trimmed_date(const PersonRecord& person, int event) {
-    return trimmed_field(person.bytes, PersonRecord::kEventDate[event], 15);
-}
+std::string_view trimmed_date(const PersonRecord& person, int event) { return rtrim_view(person.date_view(event)); }
 
 // A name without its trailing blanks, but at least one character.
 std::string_view shown_name(const PersonRecord& person) {
-    const std::string_view name = trimmed_field(person.bytes, PersonRecord::kName.offset, PersonRecord::kName.width);
-    return name.empty() ? std::string_view(person.bytes).substr(static_cast<std::size_t>(PersonRecord::kName.offset), 1) : name;
+    const std::string_view name = rtrim_view(person.name_view());
+    return name.empty() ? person.name_view().substr(0, 1) : name;
 }
 
-void write_indentation(ListedLine& line) { write_repeated(line, display_mode() ? "  " : ".  ", line.level); }
+void write_indentation(ListedLine& line) {
+    if (line.s.display_mode) write_blanks(line, 2 * line.level);
+    else write_groups(line, kDottedGroups, line.level);
+}
 
 void write_name(ListedLine& line, std::string_view name) {
-    if (display_mode()) {
+    DescendantListState& s = line.s;
+    if (s.display_mode) {
         // Deep in the list the indentation and the name alone may pass the line's end:
         // the name is cut there.
         const auto room = static_cast<std::size_t>(std::max(0, kScreenLineLength - line.column));
         const std::string_view shown = name.substr(0, std::min(name.size(), room));
-        flush_pending();
+        flush_pending(s);
         set_colour(kBrightWhite, options.FormB);
         write(line, shown);
         if (line.column < kScreenLineLength) write(line, " ");
-        flush_pending();
+        flush_pending(s);
         set_colour(options.DataF, options.FormB);
         return;
     }
     if (options.Bo_cm == 1) {
-        flush_pending();
+        flush_pending(s);
         send_bold_on_codes();
         write(line, name);
-        flush_pending();
+        flush_pending(s);
         send_bold_off_codes();
     } else if (options.Bcksp != 0) {
-        pending += name;  // struck twice, counted once
-        pending.append(name.size(), '\b');
+        s.pending += name;  // struck twice, counted once
+        s.pending.append(name.size(), '\b');
         write(line, name);
     } else {
         write(line, name);
@@ -171,15 +175,17 @@ void write_name(ListedLine& line, std::string_view name) {
 
 // The code number and the extra field after a name, when asked for.
 void write_number_and_extra_field(ListedLine& line, const PersonRecord& person) {
-    if (list_options().print_code_numbers_list) {
-        const std::string_view number = trimmed_field(person.bytes, PersonRecord::kCodeNumber.offset, PersonRecord::kCodeNumber.width);
+    const DescendantListOptions& o = line.s.options;
+    if (o.print_code_numbers_list) {
+        const std::string_view number = rtrim_view(person.code_number_view());
         fit(line, static_cast<int>(number.size()) + 2);
         write(line, "#");
         write(line, number);
         write(line, " ");
     }
-    const std::string_view extra = trimmed_field(person.bytes, PersonRecord::kRefField.offset, PersonRecord::kRefField.width);
-    if (list_options().print_extra_field && !extra.empty()) {
+    if (!o.print_extra_field) return;
+    const std::string_view extra = rtrim_view(person.ref_field_view());
+    if (!extra.empty()) {
         fit(line, static_cast<int>(extra.size()) + 3);
         write(line, "[");
         write(line, extra);
@@ -211,7 +217,7 @@ void write_person_line(ListedLine& line) {
         write_birth(line, birth);
         if (death.empty()) {
             // On the screen only as many as fit before the line's end.
-            write_blanks(line, display_mode() ? std::min(5, kScreenLineLength - line.column) : 5);
+            write_blanks(line, line.s.display_mode ? std::min(5, kScreenLineLength - line.column) : 5);
         } else {
             fit(line, static_cast<int>(death.size()) + 3);
             write(line, "(");
@@ -229,14 +235,16 @@ void wrap(ListedLine& line) {
 }
 
 void write_spouse(ListedLine& line, const PersonRecord& spouse) {
+    const bool display_mode = line.s.display_mode;
+    const int max_line_length = line.s.options.max_line_length;
     const std::string_view name = shown_name(spouse);
     const int length = static_cast<int>(name.size());
-    if (display_mode() && line.marriage_column + length > kDisplayWrapColumn) {
+    if (display_mode && line.marriage_column + length > kDisplayWrapColumn) {
         end_line(line);
         write_blanks(line, kDisplayWrapIndent);
-    } else if (display_mode()) {
+    } else if (display_mode) {
         fit(line, length + 1);
-    } else if (line.column + length + 1 > list_options().max_line_length) {
+    } else if (line.column + length + 1 > max_line_length) {
         wrap(line);
     }
     write(line, name);
@@ -245,8 +253,8 @@ void write_spouse(ListedLine& line, const PersonRecord& spouse) {
     const std::string_view birth = trimmed_date(spouse, kBirth), death = trimmed_date(spouse, kDeath);
     if (birth.empty() && death.empty()) return;
     // The screen measures the dates as written; print keeps its own estimate of them.
-    if (display_mode()) fit(line, birth_width(birth) + (death.empty() ? 0 : static_cast<int>(death.size()) + 2));
-    else if (line.column + static_cast<int>(birth.size() + death.size()) + 5 > list_options().max_line_length) wrap(line);
+    if (display_mode) fit(line, birth_width(birth) + (death.empty() ? 0 : static_cast<int>(death.size()) + 2));
+    else if (line.column + static_cast<int>(birth.size() + death.size()) + 5 > max_line_length) wrap(line);
     write_birth(line, birth);
     if (death.empty()) return;
     write(line, "(");
@@ -257,7 +265,7 @@ void write_spouse(ListedLine& line, const PersonRecord& spouse) {
 void write_marriage(ListedLine& line, int slot) {
     // The marriage stays in its buffer while the spouse is read from the person file.
     const MarriageRecord& marriage = read_marriage(decode_record_code(line.person.marriage(slot)));
-    const std::string_view date = trimmed_field(marriage.bytes, MarriageRecord::kMarriageDate.offset, MarriageRecord::kMarriageDate.width);
+    const std::string_view date = rtrim_view(marriage.marriage_date_view());
     fit(line, date.empty() ? 3 : static_cast<int>(date.size()) + 6);
     if (date.empty()) {
         write(line, "m. ");
@@ -275,13 +283,13 @@ void write_marriage(ListedLine& line, int slot) {
 // print, except in front of even-numbered marriages when relationships or blank lines
 // leave room between persons.
 void write_continuation(ListedLine& line, int marriage_number) {
-    if (display_mode()) {
+    if (line.s.display_mode) {
         write_blanks(line, line.marriage_column);
         return;
     }
-    const bool open_groups = marriage_number % 2 == 0 &&
-                             (list_options().compute_relationships || list_options().blank_line_after_person);
-    write_repeated(line, open_groups ? "   " : ".  ", line.level + 1);
+    const DescendantListOptions& o = line.s.options;
+    const bool open_groups = marriage_number % 2 == 0 && (o.compute_relationships || o.blank_line_after_person);
+    write_groups(line, open_groups ? kBlankGroups : kDottedGroups, line.level + 1);
     write_blanks(line, line.marriage_column - line.column);
 }
 
@@ -292,8 +300,8 @@ int marriage_total(const PersonRecord& person) {
 }
 
 // The listed person's line of descent as the relationship naming reads it.
-LineOfDescent listed_line_of_descent(const PersonRecord& person, int level) {
-    LineOfDescent line = line_in_table(descendant_list.listing, level);
+LineOfDescent listed_line_of_descent(const DescendantListState& s, const PersonRecord& person, int level) {
+    LineOfDescent line = line_in_table(s.listing, level);
     line.sex = person.sex();
     line.parents_marriage = person.parents_marriage();
     line.father = line.mother = kListedUnrecordedParent;
@@ -308,8 +316,7 @@ LineOfDescent listed_line_of_descent(const PersonRecord& person, int level) {
 // The closest common ancestor from what the listed person's parents gave, worked out once a
 // person; where that cannot be done, the listed person's climb, ended as soon as no farther
 // ancestor can be the closest.
-std::optional<CommonAncestor> closest_to_related(const LineOfDescent& listed) {
-    DescendantListState& s = descendant_list;
+std::optional<CommonAncestor> closest_to_related(DescendantListState& s, const LineOfDescent& listed) {
     const int person = decode_record_code(listed.code()), gap = s.related.line.level - listed.level;
     auto parents_of = [&](int n) { return s.parents.of(n); };
     if (NearestSharedAncestors::Nearest nearest; s.nearest.find(person, data.person_count, s.related.ancestors, parents_of, nearest))
@@ -320,13 +327,12 @@ std::optional<CommonAncestor> closest_to_related(const LineOfDescent& listed) {
     return closest.best;
 }
 
-std::string_view relationship_of(const LineOfDescent& listed, std::string& built) {
-    const std::string_view text =
-        relationship_words(listed, descendant_list.related.line, closest_to_related(listed), built);
+std::string_view relationship_of(DescendantListState& s, const LineOfDescent& listed, std::string& built) {
+    const std::string_view text = relationship_words(listed, s.related.line, closest_to_related(s, listed), built);
     if (!text.empty()) return text;
     // Only persons without a common ancestor whose lines do not begin with the same
     // starting person either get here.
-    flush_pending();
+    flush_pending(s);
     print_line();
     print_text("ERROR IN LINE 35460");
     beep();
@@ -338,95 +344,94 @@ std::string_view relationship_of(const LineOfDescent& listed, std::string& built
 // takes the printer back to the start of the same line; the screen shows it on a row of its
 // own, so there it ends the line.
 void write_relationship(ListedLine& line, std::string_view text, bool more_follows) {
-    if (display_mode()) {
+    const bool display_mode = line.s.display_mode;
+    if (display_mode) {
         // Under the name, or as far to the left as it needs to end before column 80.
         const int under_name = 2 * line.level + 2, length = static_cast<int>(text.size());
         write_blanks(line, std::max(0, std::min(under_name, kScreenLineLength - length)));
     } else {
-        write_repeated(line, "   ", line.level);
-        write(line, "  ");
+        write_blanks(line, 3 * line.level + 2);
     }
     write(line, text);
-    if (!more_follows || display_mode()) {
+    if (!more_follows || display_mode) {
         end_line(line);
     } else if (options.CRw_o == 1) {
-        pending += '\r';
+        line.s.pending += '\r';
         line.column = 0;
     } else if (options.Bcksp != 0) {
-        pending.append(50, '\b');
+        line.s.pending.append(50, '\b');
         line.column = 0;
     } else {
         end_line(line);
     }
 }
 
-void write_message_line(std::string_view text) {
-    pending += descendant_list.message_indent;
-    pending += text;
-    pending += output.line_end;
-    count_line(static_cast<int>(descendant_list.message_indent.size() + text.size()));
+void write_message_line(DescendantListState& s, std::string_view text) {
+    s.pending += s.message_indent;
+    s.pending += text;
+    s.pending += output.line_end;
+    count_line(s, static_cast<int>(s.message_indent.size() + text.size()));
 }
 
-void write_text_file(const std::string& text) {
+void write_text_file(DescendantListState& s, const std::string& text) {
     const std::string name = text_file_name(text);
     const auto lines = name.empty() ? std::nullopt : read_text_lines(name);
     if (!lines) {
-        flush_pending();
+        flush_pending(s);
         text_file_missing(name);
         return;
     }
     for (const std::string& file_line : *lines) {
-        if (output.line_count >= output.page_length) page_break();
-        write_message_line(file_line);
+        if (output.line_count >= output.page_length) page_break(s);
+        write_message_line(s, file_line);
     }
 }
 
 // Writes one message line; false when the mode skips it.
-bool write_message(std::string_view text) {
+bool write_message(DescendantListState& s, std::string_view text) {
     const bool starred = text[0] == '*';
-    if (list_options().message_line_mode == MessageLineMode::StarredOnly) {
+    if (s.options.message_line_mode == MessageLineMode::StarredOnly) {
         if (!starred) return false;
     } else if (text.substr(0, 2) == "$$") {
-        write_text_file(std::string(text));
+        write_text_file(s, std::string(text));
         return true;
     }
-    write_message_line(starred ? text.substr(1) : text);
+    write_message_line(s, starred ? text.substr(1) : text);
     return true;
 }
 
-void write_messages(const PersonRecord& person) {
-    if (list_options().message_line_mode == MessageLineMode::None) return;
+void write_messages(DescendantListState& s, const PersonRecord& person) {
+    if (s.options.message_line_mode == MessageLineMode::None) return;
     for (int slot = 1; slot <= kMaxMessageLines; ++slot) {
         const RecordCode code = person.message_line(slot);
         if (code.blank()) continue;
         const MessageLineRecord& message = read_message(decode_record_code(code));
-        const auto text = std::string_view(message.bytes).substr(static_cast<std::size_t>(MessageLineRecord::kText.offset),
-                                                                 static_cast<std::size_t>(MessageLineRecord::kText.width));
-        if (text.find_first_not_of(' ') == std::string_view::npos) continue;
-        if (write_message(text) && output.line_count > output.page_length) page_break();
+        const std::string_view text = message.text_view();
+        if (is_blank(text)) continue;
+        if (write_message(s, text) && output.line_count > output.page_length) page_break(s);
     }
 }
 
 }  // namespace
 
-void start_page() {
-    flush_pending();
-    if (!display_mode() && output.output_device != device::kDiskWithoutCodes) send_compress_codes();
-    const DescendantListState& s = descendant_list;
+void start_page(DescendantListState& s) {
+    flush_pending(s);
+    const bool display_mode = s.display_mode;
+    if (!display_mode && output.output_device != device::kDiskWithoutCodes) send_compress_codes();
     const bool related = s.options.compute_relationships;
     std::string heading = "DESCENDANTS OF: " + s.starting_name + "   ";
     // On the screen the related person's part of the heading has a row of its own.
-    if (related) heading += (display_mode() ? output.line_end : "") + "AS RELATED TO:  " + s.related.name;
-    if (!display_mode() && s.options.date_on_each_page) heading += backend().dos_date();
+    if (related) heading += (display_mode ? output.line_end : "") + "AS RELATED TO:  " + s.related.name;
+    if (!display_mode && s.options.date_on_each_page) heading += backend().dos_date();
     else if (related) heading += std::string(11, ' ');
     heading += "   PAGE " + number_text(s.page_number) + "\r\n" + output.line_end;
-    if (!display_mode()) {
+    if (!display_mode) {
         heading += output.line_end;
         if (options.ShoGN == 1)
             heading += kGenerationBar + std::string("\r\n") + output.line_end + output.line_end + "\r\n";
     }
     out(heading);
-    ++descendant_list.page_number;
+    ++s.page_number;
     output.line_count = 0;
 }
 
@@ -435,29 +440,29 @@ std::string ask_more_or_stop() {
     return ask_field(24, 77, " ");
 }
 
-void page_break() {
-    flush_pending();
-    if (display_mode()) {
-        const std::string answer = descendant_list.page_number > 1 ? ask_more_or_stop() : std::string();
+void page_break(DescendantListState& s) {
+    flush_pending(s);
+    if (s.display_mode) {
+        const std::string answer = s.page_number > 1 ? ask_more_or_stop() : std::string();
         set_colour(options.DataF, options.FormB);
         clear_screen();
         if (answer_is(answer, 'S')) throw ReturnToMenu{};
-        start_page();
+        start_page(s);
         return;
     }
     if (options.ShoGN == 1) out(output.line_end + kGenerationBar);
     out("\r\f");
     pause_for_next_page();
-    start_page();
+    start_page(s);
 }
 
-void list_person(const PersonRecord& person, int level) {
-    if (output.line_count >= output.page_length) page_break();
-    const bool related = list_options().compute_relationships;
+void list_person(DescendantListState& s, const PersonRecord& person, int level) {
+    if (output.line_count >= output.page_length) page_break(s);
+    const bool related = s.options.compute_relationships;
     std::string built_words;  // the words when they are not the table's
     const std::string_view relationship =
-        related ? relationship_of(listed_line_of_descent(person, level), built_words) : std::string_view();
-    ListedLine line{person, level};
+        related ? relationship_of(s, listed_line_of_descent(s, person, level), built_words) : std::string_view();
+    ListedLine line{s, person, level};
     write_person_line(line);
     const int marriages = marriage_total(person);
     for (int slot = 1; slot <= marriages; ++slot) {
@@ -470,9 +475,9 @@ void list_person(const PersonRecord& person, int level) {
     }
     end_line(line);
     if (related && marriages <= 1) write_relationship(line, relationship, false);
-    write_messages(person);
-    if (list_options().blank_line_after_person) end_line(line);
-    flush_pending();
+    write_messages(s, person);
+    if (s.options.blank_line_after_person) end_line(line);
+    flush_pending(s);
 }
 
 void write_too_many_levels() { out_line(std::string(30, ' ') + "TOO MANY LEVELS TO PRINT THEIR CHILDREN "); }

@@ -15,9 +15,6 @@
 #include "print/shell/report_questions.h"
 
 namespace velmora {
-
-DescendantListState descendant_list;
-
 namespace {
 
 const std::string kFortyBlanks(40, ' ');
@@ -36,9 +33,8 @@ ChannelLayout list_layout() {
     return layout;
 }
 
-void set_up_device(bool display_mode) {
-    descendant_list = DescendantListState{};
-    descendant_list.display_mode = display_mode;
+void set_up_device(DescendantListState& s, bool display_mode) {
+    s.display_mode = display_mode;
     if (display_mode) {
         clear_screen();
         open_report_output(list_layout());
@@ -50,7 +46,7 @@ void set_up_device(bool display_mode) {
     print_at(1, 1, "Print decendents of: ");
 }
 
-void take_starting_person(int number) {
+void take_starting_person(DescendantListState& s, int number) {
     const PersonRecord person = read_person(number);
     print_at(1, 24, person.name() + " #" + number_text(number));
     if (!person.has_marriage()) {
@@ -59,10 +55,10 @@ void take_starting_person(int number) {
         wait_seconds(4);
         throw ReturnToMenu{};
     }
-    descendant_list.starting_name = person.name();
-    descendant_list.listing.set_single(0, encode_record_code(number));
-    descendant_list.listing.fill_children(1, person);
-    descendant_list.relative = descendant_list.listing;
+    s.starting_name = person.name();
+    s.listing.set_single(0, encode_record_code(number));
+    s.listing.fill_children(1, person);
+    s.relative = s.listing;
 }
 
 // A question at column 1 of its row, answered in a field holding the default.
@@ -71,8 +67,7 @@ std::string ask(int row, const std::string& question, int col, const std::string
     return ask_field(row, col, default_answer);
 }
 
-void ask_options() {
-    DescendantListState& s = descendant_list;
+void ask_options(DescendantListState& s) {
     DescendantListOptions& o = s.options;
     o.print_code_numbers_list = answer_is(ask(3, "Do you want each person's code number printed?", 50, "N"), 'Y');
     const std::string label = fit_width(options.field_labels[kOthr4], 9);
@@ -86,12 +81,12 @@ void ask_options() {
     o.message_line_mode = message_mode_answer(ask(7, "Print which message lines?  (A=ALL  N=NONE  *=ONLY *)", 55, "N"));
     if (!s.display_mode) o.date_on_each_page = !answer_is(ask(8, "Do you want today's date on each page?", 40, "Y"), 'N');
     o.compute_relationships = answer_is(ask(9, "Do you want relationships computed and printed?", 49, "N"), 'Y');
-    if (o.compute_relationships) choose_related_person();
+    if (o.compute_relationships) choose_related_person(s);
     if (answer_is(ask(17, "Are the above OK?", 20, "Y"), 'N')) throw ReturnToMenu{};
 }
 
-void start_output() {
-    if (descendant_list.display_mode) {
+void start_output(DescendantListState& s) {
+    if (s.display_mode) {
         set_colour(options.DataF, options.FormB);
         clear_screen();
     } else if (device_is_printer()) {
@@ -99,14 +94,14 @@ void start_output() {
         print_text("Set paper to top of form, then push <enter> ");
         line_input();
     }
-    start_page();
+    start_page(s);
 }
 
 // Pre-order: each person, then all descendants of its first child before its second child.
 // A person who is their own ancestor (damaged data) is not listed again.
-void walk_descendants(const PersonRecord& starting_person) {
-    LevelTable& table = descendant_list.listing;
-    list_person(starting_person, 0);
+void walk_descendants(DescendantListState& s, const PersonRecord& starting_person) {
+    LevelTable& table = s.listing;
+    list_person(s, starting_person, 0);
     PersonRecord person;  // a copy: listing reads the spouses into the person buffer
     int level = 1;
     for (;;) {
@@ -118,7 +113,7 @@ void walk_descendants(const PersonRecord& starting_person) {
         if (table.on_line_above(level, code)) continue;
         person = read_person(decode_record_code(code));
         table.fill_children(level + 1, person);
-        list_person(person, level);
+        list_person(s, person, level);
         report_polls_for_escape();
         if (esc_pressed()) descendant_printout_interrupted();
         if (level + 1 > kLastListedLevel) {
@@ -129,8 +124,8 @@ void walk_descendants(const PersonRecord& starting_person) {
     }
 }
 
-void end_report() {
-    if (descendant_list.display_mode) ask_more_or_stop();
+void end_report(const DescendantListState& s) {
+    if (s.display_mode) ask_more_or_stop();
     out("\f\r\n");
 }
 
@@ -146,14 +141,15 @@ int ask_list_person(int row, int col) {
 }
 
 void run_descendant_list(bool display_mode) {
-    set_up_device(display_mode);
+    DescendantListState s;
+    set_up_device(s, display_mode);
     const int number = ask_list_person(1, 24);
-    take_starting_person(number);
-    ask_options();
-    start_output();
+    take_starting_person(s, number);
+    ask_options(s);
+    start_output(s);
     const PersonRecord starting_person = read_person(number);
-    walk_descendants(starting_person);
-    end_report();
+    walk_descendants(s, starting_person);
+    end_report(s);
 }
 
 }  // namespace velmora

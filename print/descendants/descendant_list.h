@@ -1,6 +1,7 @@
-// The descendant list's state, shared by its files: the answers of the options dialogue,
-// the page state, the listing and relative level tables and the related person; and the
-// steps each file provides (dialogue and walk, the printed lines, the related person).
+// The descendant list's state, one per run and handed by reference to every step: the
+// answers of the options dialogue, the page state, the listing and relative level tables,
+// the related person and what is waiting to be written; and the steps each file provides
+// (dialogue and walk, the printed lines, the related person).
 #pragma once
 
 #include <string>
@@ -40,18 +41,21 @@ struct DescendantListState {
     AncestorClimb listed_ancestors;  // the current listed person's, climbed anew for each
     RecordedParents parents;         // read once per list, for the climbs
     NearestSharedAncestors nearest;  // worked out once a person per list, from the parents
+    // What is written for the listed person, handed to the channel in one piece before
+    // anything else reaches the channel or the screen (code sets, colours, prompts).
+    std::string pending, sending;
+    // Rows below the search's progress row that hold a message ("Push Enter" goes below them).
+    int rows_below_progress = 0;
 };
-
-extern DescendantListState descendant_list;
 
 // descendant_lines.cpp: the start of a page (codes and heading), the page break, and
 // everything written for one listed person (its lines, marriages, relationship and message
 // lines) at a level.
-void start_page();
-void page_break();
+void start_page(DescendantListState& s);
+void page_break(DescendantListState& s);
 // "ENTER=more S=Stop " at row 24, column 59, on the screen; returns the typed answer.
 std::string ask_more_or_stop();
-void list_person(const PersonRecord& person, int level);
+void list_person(DescendantListState& s, const PersonRecord& person, int level);
 void write_too_many_levels();
 
 // A person asked for by number or name in the 40-character field at (row, col), asked again
@@ -60,6 +64,6 @@ int ask_list_person(int row, int col);
 
 // related_person.cpp: asks for the related person and finds it among the descendants;
 // returns to the main menu when it is not one of them.
-void choose_related_person();
+void choose_related_person(DescendantListState& s);
 
 }  // namespace velmora

@@ -26,15 +26,12 @@ void show_status(const std::string& text) {
     locate(cursor_row(), 1);
 }
 
-// Rows below the progress row that hold a message ("Push Enter" goes below them).
-int rows_below_progress = 0;
-
 // Kept in view on the row below while the progress goes on.
-void show_below_progress(const std::string& text) {
+void show_below_progress(DescendantListState& s, const std::string& text) {
     const int row = cursor_row();
     print_at(row + 1, 1, text);
     locate(row, 1);
-    rows_below_progress = 1;
+    s.rows_below_progress = 1;
 }
 
 void show_progress(RecordCode code) {
@@ -45,11 +42,15 @@ void show_progress(RecordCode code) {
 bool scan_level(LevelTable& table, int level, RecordCode wanted) {
     const auto l = static_cast<std::size_t>(level);
     table.cursor[l] = 0;
-    for (int slot = 1; slot <= LevelTable::kSlots; ++slot)
-        if (table.slots[l][static_cast<std::size_t>(slot)] == wanted) {
+    // A level is filled from slot 1 on, so a person is never found behind its first blank.
+    for (int slot = 1; slot <= LevelTable::kSlots; ++slot) {
+        const RecordCode code = table.slots[l][static_cast<std::size_t>(slot)];
+        if (code == wanted) {
             table.cursor[l] = slot;
             return true;
         }
+        if (code.blank()) return false;
+    }
     return false;
 }
 
@@ -57,7 +58,8 @@ bool scan_level(LevelTable& table, int level, RecordCode wanted) {
 // not found. Descendants of level-20 persons are not searched. Each person searched shows
 // its code on the same cells; nothing is shown between two of them (no key is read), so
 // only the last code before a message or the end is written.
-int search_relative_table(LevelTable& table, RecordCode wanted) {
+int search_relative_table(DescendantListState& s, RecordCode wanted) {
+    LevelTable& table = s.relative;
     int level = 0;
     if (scan_level(table, level, wanted)) return level;
     RecordCode shown = kNoRecord;  // searched but not yet written
@@ -79,10 +81,10 @@ int search_relative_table(LevelTable& table, RecordCode wanted) {
         // Nothing was printed yet, so there is no printout to mark as interrupted.
         if (esc_pressed()) throw ReturnToMenu{};
         shown = next;
-        table.fill_children(level + 1, read_person(decode_record_code(next)));
+        table.fill_children(level + 1, decode_record_code(next));
         if (++level > kDeepestSearched) {
             show_searched();
-            show_below_progress("problem xlevel too big");
+            show_below_progress(s, "problem xlevel too big");
             level = kDeepestSearched;
             continue;
         }
@@ -105,7 +107,7 @@ void take_parents(LineOfDescent& line, const PersonRecord& person) {
 
 }  // namespace
 
-void choose_related_person() {
+void choose_related_person(DescendantListState& s) {
     const int number = ask_related_person();
     const PersonRecord person = read_person(number);
     print_at(kRow, kFieldCol, person.name() + " #" + number_text(number));
@@ -114,20 +116,20 @@ void choose_related_person() {
     print_line();
     print_line("Searching for relationship between them.");
 
-    RelatedPerson& related = descendant_list.related;
+    RelatedPerson& related = s.related;
     related.name = person.name();
-    climb_recorded_ancestors(related.ancestors, descendant_list.parents, number);
-    rows_below_progress = 0;
-    const int level = search_relative_table(descendant_list.relative, encode_record_code(number));
+    climb_recorded_ancestors(related.ancestors, s.parents, number);
+    s.rows_below_progress = 0;
+    const int level = search_relative_table(s, encode_record_code(number));
     if (level < 0) {
         show_status("did not find a relationship between them");
-        locate(cursor_row() + 1 + rows_below_progress, 1);
+        locate(cursor_row() + 1 + s.rows_below_progress, 1);
         print_text("Push Enter");
         wait_for_enter();
         throw ReturnToMenu{};
     }
     show_status("found relationship");
-    related.line = line_in_table(descendant_list.relative, level);
+    related.line = line_in_table(s.relative, level);
     related.line.sex = person.sex();
     take_parents(related.line, person);
 }

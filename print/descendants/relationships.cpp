@@ -153,9 +153,12 @@ std::string positional_relationship_text(const LineOfDescent& c, const LineOfDes
 LineOfDescent line_in_table(const LevelTable& table, int level) {
     LineOfDescent line;
     line.level = level;
+    // Read straight from the slots: this runs for every listed person.
     for (int l = 0; l <= level && l < LevelTable::kLevels; ++l) {
-        line.path[at(l)] = table.current(l);
-        line.first[at(l)] = table.at(l, 1);
+        const auto& list = table.slots[at(l)];
+        const int cursor = table.cursor[at(l)];
+        line.path[at(l)] = cursor >= 1 && cursor <= LevelTable::kSlots ? list[at(cursor)] : kNoRecord;
+        line.first[at(l)] = list[1];
     }
     return line;
 }

@@ -29,39 +29,87 @@ void LevelTable::set_single(int level, RecordCode person) {
     cursor[at_index(level)] = 1;
 }
 
-void LevelTable::fill_children(int level, const PersonRecord& person) { fill_children(level, person, {}); }
+namespace {
 
-void LevelTable::fill_children(int level, const PersonRecord& person,
-                               const std::function<void(const MarriageRecord&)>& after_marriage) {
-    std::array<RecordCode, 9> marriages{};
-    for (int k = 1; k <= 8; ++k) marriages[at_index(k)] = person.marriage(k);
-    clear(level);
-    for (int k = 1; k <= 8; ++k) {
-        const RecordCode code = marriages[at_index(k)];
-        if (code.blank()) continue;
-        if (std::find(marriages.begin() + 1, marriages.begin() + k, code) != marriages.begin() + k) continue;
-        const MarriageRecord& marriage = read_marriage(decode_record_code(code));
-        append_children(level, marriage);
-        if (after_marriage) after_marriage(marriage);
-    }
+constexpr int kMarriageSlots = 8;
+
+RecordCode code_at(const char* bytes, int offset) { return RecordCode{bytes[offset], bytes[offset + 1]}; }
+
+// A record's bytes where the file holds it whole, else as read into the file's buffer;
+// valid until the next read of that file.
+const char* person_bytes(int n) {
+    if (const char* raw = data.persons.record_ptr(n)) return raw;
+    return read_person(n).bytes.data();
+}
+const char* marriage_bytes(int n) {
+    if (const char* raw = data.marriages.record_ptr(n)) return raw;
+    return read_marriage(n).bytes.data();
 }
 
-void LevelTable::append_children(int level, const MarriageRecord& marriage) {
-    auto& list = slots[at_index(level)];
-    int next = filled(level) + 1;
-    for (int c = 1; c <= kChildrenPerMarriage && next <= kSlots; ++c) {
-        const RecordCode child = marriage.child(c);
+// Appends the first children of a marriage (its bytes) behind slot next - 1 of the list;
+// returns the slot after the last one filled.
+int append_children_at(std::array<RecordCode, LevelTable::kSlots + 2>& list, int next, const char* marriage) {
+    for (int c = 1; c <= LevelTable::kChildrenPerMarriage && next <= LevelTable::kSlots; ++c) {
+        const RecordCode child = code_at(marriage, MarriageRecord::kChildren + 2 * (c - 1));
         if (child.blank()) break;
         // Taken already, from this marriage or an earlier one of the same person.
         if (std::find(list.begin() + 1, list.begin() + next, child) != list.begin() + next) continue;
         list[at_index(next++)] = child;
     }
+    return next;
+}
+
+// The marriage slots of a person (its bytes) in order, each marriage listed twice taken once:
+// calls take with each marriage's record number.
+template <typename Take>
+void for_each_marriage(const char* person, Take take) {
+    std::array<RecordCode, kMarriageSlots + 1> marriages{};
+    for (int k = 1; k <= kMarriageSlots; ++k) marriages[at_index(k)] = code_at(person, PersonRecord::kMarriages + 2 * (k - 1));
+    for (int k = 1; k <= kMarriageSlots; ++k) {
+        const RecordCode code = marriages[at_index(k)];
+        if (code.blank()) continue;
+        if (std::find(marriages.begin() + 1, marriages.begin() + k, code) != marriages.begin() + k) continue;
+        take(decode_record_code(code));
+    }
+}
+
+}  // namespace
+
+void LevelTable::fill_children(int level, const PersonRecord& person) {
+    clear(level);
+    int next = 1;
+    for_each_marriage(person.bytes.data(),
+                      [&](int marriage) { next = append_children_at(slots[at_index(level)], next, marriage_bytes(marriage)); });
+}
+
+void LevelTable::fill_children(int level, int person_number) {
+    clear(level);
+    int next = 1;
+    for_each_marriage(person_bytes(person_number),
+                      [&](int marriage) { next = append_children_at(slots[at_index(level)], next, marriage_bytes(marriage)); });
+}
+
+void LevelTable::fill_children(int level, const PersonRecord& person,
+                               const std::function<void(const MarriageRecord&)>& after_marriage) {
+    clear(level);
+    for_each_marriage(person.bytes.data(), [&](int number) {
+        const MarriageRecord& marriage = read_marriage(number);
+        append_children(level, marriage);
+        if (after_marriage) after_marriage(marriage);
+    });
+}
+
+void LevelTable::append_children(int level, const MarriageRecord& marriage) {
+    append_children_at(slots[at_index(level)], filled(level) + 1, marriage.bytes.data());
 }
 
 bool LevelTable::on_line_above(int level, RecordCode person) const {
+    // Straight from the slots: every step of a walk asks this.
     const int number = decode_record_code(person);
     for (int l = 0; l < level && l < kLevels; ++l) {
-        const RecordCode above = current(l);
+        const int c = cursor[at_index(l)];
+        if (c < 1 || c > kSlots) continue;
+        const RecordCode above = slots[at_index(l)][at_index(c)];
         if (!above.blank() && decode_record_code(above) == number) return true;
     }
     return false;

@@ -27,6 +27,9 @@ struct LevelTable {
     // marriage slots skipped; each marriage's children up to its first blank slot; a child
     // already taken from an earlier marriage is not taken again).
     void fill_children(int level, const PersonRecord& person);
+    // The same for the person of that record number, its marriage slots and the marriages'
+    // children read in place (for walks that only need the codes).
+    void fill_children(int level, int person_number);
     // The same, calling after_marriage with each marriage read, right after its children were
     // appended (for walks that write each marriage's spouse there).
     void fill_children(int level, const PersonRecord& person,

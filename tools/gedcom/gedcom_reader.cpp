@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/text/text_lines.h"
+
 namespace velmora {
 
 namespace {
@@ -154,12 +156,8 @@ GedcomFile read_gedcom(std::string_view bytes) {
     int line_number = 0;
     bool trailer = false;
     for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::u32string_view line = next_line(text, pos);
         ++line_number;
-        const std::u32string_view line(text.data() + pos, end - pos);
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
         bool blank = true;
         for (const char32_t c : line) blank = blank && (is_space(c) || c == 0x1A || c == 0xFEFF);
         if (blank) continue;  // empty lines and a DOS end-of-file mark

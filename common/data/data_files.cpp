@@ -10,10 +10,13 @@ DataFileState data;
 
 namespace {
 
-void open_one(RecordFile& file, const char* name, int record_length) {
-    if (file.open(data.path + name, record_length)) return;
+// Opens the file of one record type under its own name and record length.
+template <typename Record>
+void open_one(RecordFile& file) {
+    const std::string name = Record::kFileName;
+    if (file.open(data.path + name, Record::kLength)) return;
     if (data.open_errors.empty()) data.open_error_reason = file.error();
-    data.open_errors += (data.open_errors.empty() ? "" : " ") + std::string(name);
+    data.open_errors += (data.open_errors.empty() ? "" : " ") + name;
 }
 
 template <typename Record>
@@ -31,11 +34,11 @@ void open_data_files(const std::string& data_path) {
     data.path = data_path;
     data.open_errors.clear();
     data.open_error_reason.clear();
-    open_one(data.persons, "FAMLFILE.DT4", PersonRecord::kLength);
-    open_one(data.alpha, "ALPHFILE.DT4", AlphaIndexEntry::kLength);
-    open_one(data.marriages, "MARRFILE.DT4", MarriageRecord::kLength);
-    open_one(data.messages, "MESSFILE.DT4", MessageLineRecord::kLength);
-    open_one(data.locations, "LOCATEFL.DT4", LocationRecord::kLength);
+    open_one<PersonRecord>(data.persons);
+    open_one<AlphaIndexEntry>(data.alpha);
+    open_one<MarriageRecord>(data.marriages);
+    open_one<MessageLineRecord>(data.messages);
+    open_one<LocationRecord>(data.locations);
     count_records();
 }
 

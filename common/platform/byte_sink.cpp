@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -52,6 +53,33 @@ private:
 };
 
 }  // namespace
+
+void BlockWriter::put(std::string_view bytes) {
+    while (!bytes.empty() && error_ == 0) {
+        const std::size_t take = std::min(bytes.size(), ByteSink::kBlockBytes - block_.size());
+        if (block_.empty() && take == ByteSink::kBlockBytes) {
+            write_block(bytes.substr(0, take));  // a whole block goes on without a copy
+        } else {
+            if (block_.capacity() < ByteSink::kBlockBytes) block_.reserve(ByteSink::kBlockBytes);
+            block_.append(bytes.substr(0, take));
+            if (block_.size() == ByteSink::kBlockBytes) {
+                write_block(block_);
+                block_.clear();
+            }
+        }
+        bytes.remove_prefix(take);
+    }
+}
+
+int BlockWriter::finish() {
+    if (!block_.empty()) write_block(block_);
+    block_.clear();
+    return error_;
+}
+
+void BlockWriter::write_block(std::string_view bytes) {
+    if (error_ == 0) error_ = injected_write_failure() ? ENOSPC : write_all_to(fd_, bytes);
+}
 
 ByteSink::ByteSink() {
     next_open_ = first_open_sink;

@@ -61,6 +61,24 @@ private:
     ByteSink* previous_open_ = nullptr;
 };
 
+// Bytes written to an open file in blocks of ByteSink::kBlockBytes, cut at every multiple
+// of the block size from the start, each block one write for the test rig's file faults (an
+// injected failure reads as a full disk). The first error is kept and later bytes dropped.
+class BlockWriter {
+public:
+    explicit BlockWriter(int fd) : fd_(fd) {}
+    void put(std::string_view bytes);
+    // Writes what the last block holds; 0 or the errno of the first failure.
+    int finish();
+
+private:
+    void write_block(std::string_view bytes);
+
+    int fd_;
+    int error_ = 0;
+    std::string block_;
+};
+
 // What a piped printer command's sink does while the command neither takes bytes nor ends.
 class StallWatch {
 public:

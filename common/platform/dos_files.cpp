@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "common/platform/mapped_files.h"
+#include "common/text/text_lines.h"
 #include "common/platform/whole_file.h"
 
 namespace velmora {
@@ -184,23 +185,9 @@ std::optional<std::vector<std::string>> read_text_lines(std::string_view dos_nam
     auto data = read_whole_file(dos_name);
     if (!data) return std::nullopt;
     if (end == ControlZ::kLastByteOnly && !data->empty() && data->back() == '\x1a') data->pop_back();
+    if (end == ControlZ::kAnywhere) data->resize(std::min(data->size(), data->find('\x1a')));
     std::vector<std::string> lines;
-    std::string line;
-    bool pending = false;
-    for (std::size_t i = 0; i < data->size(); ++i) {
-        const char c = (*data)[i];
-        if (c == '\x1a' && end == ControlZ::kAnywhere) break;
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            pending = false;
-            if (c == '\r' && i + 1 < data->size() && (*data)[i + 1] == '\n') ++i;
-            continue;
-        }
-        line.push_back(c);
-        pending = true;
-    }
-    if (pending) lines.push_back(line);
+    for (std::size_t pos = 0; pos < data->size();) lines.emplace_back(next_line(*data, pos));
     return lines;
 }
 

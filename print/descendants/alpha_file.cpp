@@ -3,7 +3,6 @@
 // by initial into ALPHA3.DTA to ALPHA7.DTA when it is too large for one sort.
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -62,11 +61,10 @@ private:
 
 // The bytes in the blocks a report file is written in, each of which the rig can make fail.
 std::string write_in_blocks(int fd, std::string_view bytes, const std::string& shown) {
-    for (std::size_t at = 0; at < bytes.size(); at += ByteSink::kBlockBytes) {
-        const int err = injected_write_failure() ? ENOSPC : write_all_to(fd, bytes.substr(at, ByteSink::kBlockBytes));
-        if (err != 0) return "can not write " + shown + ": " + std::strerror(err);
-    }
-    return {};
+    BlockWriter writer(fd);
+    writer.put(bytes);
+    const int err = writer.finish();
+    return err == 0 ? std::string() : "can not write " + shown + ": " + std::strerror(err);
 }
 
 // Writes every file under a temporary name, then renames them all into place; the first

@@ -56,12 +56,12 @@ bool next_strip(TreeChart& chart) {
 
 }  // namespace
 
-void poll_tree_escape() {
-    if (esc_pressed()) tree_interrupted();
+void poll_tree_escape(TreeChart& chart) {
+    if (esc_pressed()) tree_interrupted(chart);
 }
 
-void tree_interrupted() {
-    flush_chart_lines();
+void tree_interrupted(TreeChart& chart) {
+    flush_chart_lines(chart.running);
     descendant_printout_interrupted();
 }
 
@@ -75,7 +75,6 @@ void run_tree_chart() {
         wait_seconds(4);
         return;
     }
-    drop_chart_lines();
     auto chart = std::make_unique<TreeChart>();
     chart->levels.set_single(1, encode_record_code(number));
     chart->levels.fill_children(2, person);
@@ -90,7 +89,7 @@ void run_tree_chart() {
     do {
         build_tree(*chart);
     } while (next_strip(*chart));
-    flush_chart_lines();
+    flush_chart_lines(chart->running);
 }
 
 }  // namespace velmora

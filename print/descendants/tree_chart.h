@@ -56,6 +56,22 @@ struct TreePage {
     int line_total() const { return n - 1; }
 };
 
+// The running lines the chart shows while it works (tree_progress.cpp): the last screenful
+// kept, `pending` of them not yet written, `since_written` progress lines since the screen
+// was last written.
+struct ChartLines {
+    static constexpr int kKept = 24;  // each line takes one row; 24 scroll every earlier row away
+    struct Line {
+        std::array<char, 64> text{};
+        std::size_t length = 0;
+        int line = 0, col = 0;  // a progress line: its numbers follow the 40-character name in text
+        bool progress = false;
+    };
+    std::array<Line, kKept> kept{};
+    int pending = 0;
+    int since_written = 0;
+};
+
 enum class PrintStyle { NotChosen, Regular, Sideways };
 enum class PrintSize { Normal, Compressed, Wide };
 
@@ -72,18 +88,18 @@ struct TreeChart {
     int strip_offset = 1;  // first column printed by a regular page
     bool glyphs_loaded = false;
     std::string short_name;  // the shortened name of the person being placed
+    ChartLines running;
 };
 
 // Lays the whole chart out page by page from the starting person in level 1 (its children
 // in level 2), putting each full page out as it goes and the last one at the end.
 void build_tree(TreeChart& chart);
 // The running lines shown while the chart works (tree_progress.cpp): a line of text, a
-// progress line for a person placed, writing out those not yet on the screen (before the
-// screen is used otherwise), and forgetting them.
-void show_chart_line(std::string_view text);
-void show_progress(std::string_view name40, int line, int col);
-void flush_chart_lines();
-void drop_chart_lines();
+// progress line for a person placed, and writing out those not yet on the screen (before
+// the screen is used otherwise).
+void show_chart_line(ChartLines& lines, std::string_view text);
+void show_progress(ChartLines& lines, std::string_view name40, int line, int col);
+void flush_chart_lines(ChartLines& lines);
 // Joins the line characters of the page at the connector columns ("-preparing lines-").
 void prepare_lines(TreeChart& chart);
 // Step after preparing: the style and size questions on the first page, then the screen
@@ -98,7 +114,7 @@ int strip_width(const TreeChart& chart);
 bool pausing_pages();
 
 // Polls the keyboard; Esc ends the chart (with a note on the printer) and returns to the menu.
-void poll_tree_escape();
-[[noreturn]] void tree_interrupted();
+void poll_tree_escape(TreeChart& chart);
+[[noreturn]] void tree_interrupted(TreeChart& chart);
 
 }  // namespace velmora

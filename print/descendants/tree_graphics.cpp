@@ -187,10 +187,10 @@ void append_pass(std::string& bytes, const TreeChart& chart, const std::array<Gl
 
 void print_sideways(TreeChart& chart) {
     if (!chart.glyphs_loaded) {
-        show_chart_line("One moment . . .");
+        show_chart_line(chart.running, "One moment . . .");
         chart.glyphs_loaded = true;
     }
-    flush_chart_lines();
+    flush_chart_lines(chart.running);
     locate(cursor_row(), 1);
     print_text("Printing         ");
     const std::array<GlyphCell, 256> cells = glyph_cells(chart.line_chars);
@@ -206,7 +206,7 @@ void print_sideways(TreeChart& chart) {
         }
         if (esc_pressed()) {
             out(bytes);
-            tree_interrupted();
+            tree_interrupted(chart);
         }
         append_pass(bytes, chart, cells, col);
     }

@@ -19,7 +19,7 @@ const char* const kWindowPrompt = "Use arrow keys to shift  LEFT  RIGHT  UP  DOW
 
 // The first printed page: style, then size for regular print. Q ends the run unprinted.
 void choose_style_and_size(TreeChart& chart) {
-    flush_chart_lines();
+    flush_chart_lines(chart.running);
     print_line();
     print_text("  (R)egular print or (S)ideways or (Q)uit ");
     const std::string style = line_input();
@@ -48,16 +48,16 @@ void draw_window(const TreeChart& chart, int first_line, int first_col) {
 
 // The page on the screen, 23 lines of the normal width at a time, moved by the arrows.
 // Esc ends the chart as it does while the chart is laid out.
-void screen_window(const TreeChart& chart) {
+void screen_window(TreeChart& chart) {
     const int w = chart.metrics.cell_width;
     int first_line = 1;
     int first_col = chart.strip_offset;
-    flush_chart_lines();
+    flush_chart_lines(chart.running);
     draw_window(chart, first_line, first_col);
     for (;;) {
         const Key key = read_key();
         if (key == kEnter) break;
-        if (key == kEsc) tree_interrupted();
+        if (key == kEsc) tree_interrupted(chart);
         if (!key.extended()) continue;
         switch (key.scan) {
             case scan::kRight: first_col = (first_col == 1 ? 0 : first_col) + w; break;
@@ -82,7 +82,7 @@ void screen_window(const TreeChart& chart) {
 
 // The page's lines, cut to the strip, go out together; Esc after a line still stops the
 // printout behind that line.
-void print_lines(const TreeChart& chart, int first_col, int width, bool poll) {
+void print_lines(TreeChart& chart, int first_col, int width, bool poll) {
     std::string text;
     text.reserve(static_cast<std::size_t>(chart.page.line_total() * (width + 2)));
     for (int line = 1; line <= chart.page.line_total(); ++line) {
@@ -90,7 +90,7 @@ void print_lines(const TreeChart& chart, int first_col, int width, bool poll) {
         text += output.line_end;
         if (poll && esc_pressed()) {
             out(text);
-            tree_interrupted();
+            tree_interrupted(chart);
         }
     }
     out(text);
@@ -105,7 +105,7 @@ void print_strips(TreeChart& chart) {
     for (int s = 0; s < strips; ++s) {
         if (s > 0 && s * levels >= chart.deepest_level) break;
         if (s > 0 && device_is_printer()) {
-            flush_chart_lines();
+            flush_chart_lines(chart.running);
             paper_pause("Load next page and push <enter> ");
         }
         print_lines(chart, s * width + 1, width, s == 0);
@@ -141,7 +141,7 @@ void output_tree_page(TreeChart& chart) {
     if (chart.style == PrintStyle::NotChosen) {
         choose_style_and_size(chart);
     } else {
-        show_chart_line("-Printing-");
+        show_chart_line(chart.running, "-Printing-");
         if (chart.size == PrintSize::Wide) send_compress_codes();
     }
     if (device_is_screen()) {

@@ -52,7 +52,7 @@ void place_person(TreeChart& chart, int level, int slot, std::string_view name40
     chart.deepest_level = std::max(chart.deepest_level, level);
     page.write(page.n, col, name40);
     if (level > 1 && slot != 1) fill_run(page, page.n, col - 5, col - 1, chart.line_chars.horizontal);
-    show_progress(name40, page.n, col);
+    show_progress(chart.running, name40, page.n, col);
     const bool more = level > 1 && !chart.levels.at(level, slot + 1).blank();
     if (level > 1) chart.more_siblings[static_cast<std::size_t>(level)] = more ? 1 : 0;
     if (level < kChartLevels && !chart.levels.at(level + 1, 1).blank()) {
@@ -87,7 +87,7 @@ void handle_person(TreeChart& chart, int level, RecordCode code) {
         chart.levels.clear(level + 1);
     }
     place_person(chart, level, chart.levels.cursor[static_cast<std::size_t>(level)], name);
-    poll_tree_escape();
+    poll_tree_escape(chart);
 }
 
 }  // namespace
@@ -116,8 +116,8 @@ void build_tree(TreeChart& chart) {
     TreePage& page = chart.page;
     LevelTable& levels = chart.levels;
     page.start_page();
-    show_chart_line("");
-    show_chart_line("Loading print array");
+    show_chart_line(chart.running, "");
+    show_chart_line(chart.running, "Loading print array");
     place_person(chart, 1, 1, chart_name(chart, read_person(decode_record_code(levels.at(1, 1)))));
     int level = 2;
     levels.cursor[2] = 0;
@@ -135,7 +135,7 @@ void build_tree(TreeChart& chart) {
 }
 
 void prepare_lines(TreeChart& chart) {
-    show_chart_line("-preparing lines-");
+    show_chart_line(chart.running, "-preparing lines-");
     TreePage& page = chart.page;
     const LineChars& lc = chart.line_chars;
     const int w = chart.metrics.cell_width;
@@ -152,7 +152,7 @@ void prepare_lines(TreeChart& chart) {
         }
     }
     if (device_is_screen()) {
-        flush_chart_lines();
+        flush_chart_lines(chart.running);
         clear_screen();
     }
 }

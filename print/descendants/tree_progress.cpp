@@ -14,25 +14,13 @@
 namespace velmora {
 namespace {
 
-// Every line is shorter than the screen, so each takes one row, and the last 24 scroll
-// every earlier row away.
-constexpr int kKeptLines = 24;
 constexpr int kWriteEvery = 4096;
 constexpr std::size_t kZone = 14;
 
-struct ChartLine {
-    std::array<char, 64> text;
-    std::size_t length;
-    int line, col;  // a progress line: its numbers follow the 40-character name in text
-    bool progress;
-};
+using ChartLine = ChartLines::Line;
 
-std::array<ChartLine, kKeptLines> kept;
-int pending = 0;
-int since_written = 0;
-
-ChartLine& next_line() {
-    return kept[static_cast<std::size_t>(pending++ % kKeptLines)];
+ChartLine& next_line(ChartLines& lines) {
+    return lines.kept[static_cast<std::size_t>(lines.pending++ % ChartLines::kKept)];
 }
 
 // A number as the system writes it: a leading blank, the digits, a trailing blank.
@@ -54,33 +42,28 @@ std::string line_text(const ChartLine& l) {
 
 }  // namespace
 
-void show_chart_line(std::string_view text) {
-    ChartLine& l = next_line();
+void show_chart_line(ChartLines& lines, std::string_view text) {
+    ChartLine& l = next_line(lines);
     l.length = std::min(text.size(), l.text.size());
     std::copy_n(text.begin(), l.length, l.text.begin());
     l.progress = false;
 }
 
-void show_progress(std::string_view name40, int line, int col) {
-    ChartLine& l = next_line();
+void show_progress(ChartLines& lines, std::string_view name40, int line, int col) {
+    ChartLine& l = next_line(lines);
     l.length = std::min<std::size_t>(name40.size(), 40);
     std::copy_n(name40.begin(), l.length, l.text.begin());
     l.line = line;
     l.col = col;
     l.progress = true;
-    if (++since_written >= kWriteEvery) flush_chart_lines();
+    if (++lines.since_written >= kWriteEvery) flush_chart_lines(lines);
 }
 
-void flush_chart_lines() {
-    for (int k = std::max(0, pending - kKeptLines); k < pending; ++k)
-        print_line(line_text(kept[static_cast<std::size_t>(k % kKeptLines)]));
-    pending = 0;
-    since_written = 0;
-}
-
-void drop_chart_lines() {
-    pending = 0;
-    since_written = 0;
+void flush_chart_lines(ChartLines& lines) {
+    for (int k = std::max(0, lines.pending - ChartLines::kKept); k < lines.pending; ++k)
+        print_line(line_text(lines.kept[static_cast<std::size_t>(k % ChartLines::kKept)]));
+    lines.pending = 0;
+    lines.since_written = 0;
 }
 
 }  // namespace velmora

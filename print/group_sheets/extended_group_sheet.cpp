@@ -12,6 +12,7 @@
 namespace velmora {
 namespace {
 
+const std::string kHeading = std::string(26, ' ') + "Extended Family group sheet ";
 const std::string kDoubleRule(78, '=');
 const std::string kSingleRule(78, '-');
 
@@ -107,13 +108,12 @@ void write_messages_with_return(const PersonView& v, bool page_check_after) {
     if (options.EXTRA == 1 && device_with_codes()) out("\r");
 }
 
-void write_child_marriages(const PersonRecord& child) {
+void write_child_marriages(const PersonRecord& child, MarriageView& places) {
     for (int k = 1; k <= 8; ++k) {
         if (child.marriage(k).blank()) continue;
         check_page(0);
         const MarriageRecord& marriage = read_marriage(decode_record_code(child.marriage(k)));
         const RecordCode spouse_code = child.sex() == 'M' ? marriage.wife() : marriage.husband();
-        static MarriageView places;  // kept from one child marriage to the next: no new buffers
         load_marriage_places(places, marriage);
         out("   Married: ");
         out(marriage.marriage_date_view());  // before the spouse is read: the buffers stay
@@ -126,11 +126,10 @@ void write_child_marriages(const PersonRecord& child) {
     }
 }
 
-void write_child(int i, RecordCode code) {
+void write_child(int i, RecordCode code, SheetBuffers& buffers) {
     const bool all = group_sheet_settings.all_child_data;
     check_page(all ? 10 : 4);
-    // A copy: the child's marriages read other persons. Kept, so its buffer is reused.
-    static PersonRecord child;
+    PersonRecord& child = buffers.child;
     child = read_person(decode_record_code(code));
     output.line_count += 4;
     const std::string sex(1, child.sex());
@@ -152,22 +151,22 @@ void write_child(int i, RecordCode code) {
         write_uncounted();
     } else {
         write_events(date, places, child.ref_field_view(), child.occupation_view(), "      Born: ", "      Died: ", "  ");
-        write_child_marriages(child);
+        write_child_marriages(child, buffers.child_marriage_places);
     }
     if (child_messages_wanted(child)) write_child_messages(child);
 }
 
-void write_children() {
+void write_children(SheetBuffers& buffers) {
     const auto& children = marriage_view.children;
     for (int i = 1; i <= 24 && !children[static_cast<std::size_t>(i)].blank(); ++i) {
-        write_child(i, children[static_cast<std::size_t>(i)]);
+        write_child(i, children[static_cast<std::size_t>(i)], buffers);
         const bool more = i + 1 <= 24 && !children[static_cast<std::size_t>(i + 1)].blank();
         write_uncounted(more ? kSingleRule : kDoubleRule);
     }
 }
 
 // The marriage in marriage_view with the spouse in spouse_view, then its children.
-void write_marriage() {
+void write_marriage(SheetBuffers& buffers) {
     const MarriageView& m = marriage_view;
     write_name_line(person_view.sex != "F" ? "    Wife: " : " Husband: ", spouse_view.name, spouse_view.code_number,
                     spouse_view.ref_field, false);
@@ -188,19 +187,18 @@ void write_marriage() {
     write_parent_lines(spouse_view.parents_marriage);
     write_messages_with_return(spouse_view, false);
     write_uncounted(kDoubleRule);
-    write_children();
+    write_children(buffers);
 }
 
 }  // namespace
 
-void print_extended_group_sheet() {
+void print_extended_group_sheet(const PersonRecord& person, int number, SheetBuffers& buffers) {
     const GroupSheetSettings& s = group_sheet_settings;
-    if (!start_group_sheet()) return;
+    if (!start_group_sheet(person, number)) return;
     const bool married = !person_view.marriages[1].blank();
 
     if (device_with_codes()) send_regular_codes();
-    static const std::string heading = std::string(20, ' ') + "      Extended Family group sheet ";
-    write_uncounted(heading);
+    write_uncounted(kHeading);
     if (s.print_date) write_uncounted(today());
     write_uncounted(kDoubleRule);
     output.line_count += 2;
@@ -215,8 +213,8 @@ void print_extended_group_sheet() {
     write_uncounted(kDoubleRule);
 
     if (married) {
-        write_marriage();
-        write_further_marriages(11, write_marriage);
+        write_marriage(buffers);
+        write_further_marriages(11, [&] { write_marriage(buffers); });
     }
     end_of_family();
 }

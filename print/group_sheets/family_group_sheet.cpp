@@ -155,9 +155,8 @@ void write_marriage() {
 
 }  // namespace
 
-bool start_group_sheet() {
-    const PersonRecord& record = data.person_buffer;
-    load_person_view(person_view, record);
+bool start_group_sheet(const PersonRecord& person, int number) {
+    load_person_view(person_view, person, number);
     if (!person_view.marriages[1].blank()) {
         load_marriage_and_spouse(person_view.marriages[1]);
         return true;
@@ -175,9 +174,9 @@ bool start_group_sheet() {
     return false;
 }
 
-void print_group_sheet() {
+void print_group_sheet(const PersonRecord& person, int number) {
     const GroupSheetSettings& s = group_sheet_settings;
-    if (!start_group_sheet()) return;
+    if (!start_group_sheet(person, number)) return;
     const bool married = !person_view.marriages[1].blank();
 
     if (device_with_codes()) send_regular_codes();

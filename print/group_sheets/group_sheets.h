@@ -5,7 +5,5 @@ namespace velmora {
 
 // The dialogue, the selection and the sheets; returns to the main menu.
 void run_group_sheets(char sheet_kind);
-// The selection loop: one person, all (A) or descendants (D); ends at the main menu.
-void select_group_sheet_persons();
 
 }  // namespace velmora

@@ -167,7 +167,7 @@ void load_marriage_and_spouse(RecordCode marriage_code) {
     load_person_view(spouse_view, read_person(spouse_number), spouse_number);
 }
 
-void write_further_marriages(int margin, void (*write_marriage)()) {
+void write_further_marriages(int margin, const std::function<void()>& write_marriage) {
     for (int k = 2; k <= 8 && !person_view.marriages[static_cast<std::size_t>(k)].blank(); ++k) {
         load_marriage_and_spouse(person_view.marriages[static_cast<std::size_t>(k)]);
         check_page(margin);

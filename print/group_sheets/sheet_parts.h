@@ -3,6 +3,7 @@
 // continuation heading, the page check with a margin and the end of a family.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,7 +51,7 @@ void end_of_family();
 void load_marriage_and_spouse(RecordCode marriage_code);
 // The marriages of person_view after the first, in slot order up to the first blank slot:
 // each loaded with its spouse, the page checked for `margin` lines, then written.
-void write_further_marriages(int margin, void (*write_marriage)());
+void write_further_marriages(int margin, const std::function<void()>& write_marriage);
 // Today's date mm-dd-yyyy.
 std::string today();
 

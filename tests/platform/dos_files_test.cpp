@@ -78,6 +78,13 @@ TEST_F(DosFiles, TextLinesEndAtCrLfLfOrCrAndTheFileAtControlZ) {
     EXPECT_FALSE(read_text_lines("adir").has_value());
 }
 
+TEST_F(DosFiles, ControlZAfterALineEndAddsNoLineAndOnlyALastOneEndsAFileOfRecords) {
+    write_file("a.txt", "one\r\n\x1a" "two\r\n");
+    EXPECT_EQ(*read_text_lines("a.txt"), (std::vector<std::string>{"one"}));
+    write_file("b.txt", "one\x1a" "two\r\nthree\x1a");
+    EXPECT_EQ(*read_text_lines("b.txt", ControlZ::kLastByteOnly), (std::vector<std::string>{"one\x1a" "two", "three"}));
+}
+
 TEST_F(DosFiles, CopiesAreByteExactAndReplaceALongerFile) {
     std::string bytes(1122, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);

@@ -96,11 +96,11 @@ struct DataFileSlot {
     const char* name;
     int record_length;
 };
-inline constexpr std::array<DataFileSlot, 5> kDataFiles = {{{"FAMLFILE.DT4", PersonRecord::kLength},
-                                                            {"ALPHFILE.DT4", AlphaIndexEntry::kLength},
-                                                            {"MARRFILE.DT4", MarriageRecord::kLength},
-                                                            {"MESSFILE.DT4", MessageLineRecord::kLength},
-                                                            {"LOCATEFL.DT4", LocationRecord::kLength}}};
+inline constexpr std::array<DataFileSlot, 5> kDataFiles = {{{PersonRecord::kFileName, PersonRecord::kLength},
+                                                            {AlphaIndexEntry::kFileName, AlphaIndexEntry::kLength},
+                                                            {MarriageRecord::kFileName, MarriageRecord::kLength},
+                                                            {MessageLineRecord::kFileName, MessageLineRecord::kLength},
+                                                            {LocationRecord::kFileName, LocationRecord::kLength}}};
 constexpr std::size_t kDataCountBytes = kDataFiles.size();
 
 // The input as five data files: the first five bytes are their record counts (in the order

@@ -80,8 +80,9 @@ constexpr int kPersons = 16;  // the person asked for is 1 to 16
 // The files every run starts from; anything else in the directory is a run's output (a disk
 // file, the ALPHA files, option copies), removed before the next input so that no output
 // carries over and appended files stay small. ALTKEYS.DT4 is the empty one the first run makes.
-const char* const kInputFiles[] = {"FAMLFILE.DT4", "ALPHFILE.DT4", "MARRFILE.DT4", "MESSFILE.DT4", "LOCATEFL.DT4",
-                                   "ALPHA2.DTA",   "FOPTIONS.DT4", "ALTKEYS.DT4",  "FAMILY.TXT"};
+const char* const kInputFiles[] = {velmora::PersonRecord::kFileName, velmora::AlphaIndexEntry::kFileName, velmora::MarriageRecord::kFileName,
+                                   velmora::MessageLineRecord::kFileName, velmora::LocationRecord::kFileName, "ALPHA2.DTA",
+                                   "FOPTIONS.DT4", "ALTKEYS.DT4", "FAMILY.TXT"};
 
 std::string options_bytes;
 // The key script of each run for each person, parsed once.

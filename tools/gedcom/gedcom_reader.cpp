@@ -14,6 +14,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/text/text_lines.h"
+
 namespace velmora {
 
 namespace {
@@ -288,13 +290,9 @@ GedcomFile read_gedcom(std::string&& bytes) {
     int line_number = 0;
     bool trailer = false;
     for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        ++line_number;
         char* const line_bytes = text.data() + pos;
-        const std::string_view line(line_bytes, end - pos);
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+        const std::string_view line = next_line(text, pos);
+        ++line_number;
         if (blank_line(line)) continue;  // empty lines and a DOS end-of-file mark
         if (trailer) {
             file.warnings.push_back("line " + std::to_string(line_number) + ": lines after TRLR were ignored");

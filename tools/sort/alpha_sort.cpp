@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "common/options/options.h"
+#include "common/platform/byte_sink.h"
 #include "common/platform/dos_files.h"
 #include "common/platform/mapped_files.h"
 #include "common/platform/whole_file.h"
@@ -105,36 +106,6 @@ std::vector<std::string> source_files(const std::string& data_dir, std::string& 
 }
 
 std::string error_text(int err) { return std::strerror(err); }
-
-// Gathers bytes into blocks written to a file; keeps the first error.
-class BlockWriter {
-public:
-    explicit BlockWriter(int fd) : fd_(fd) { block_.reserve(kBlockBytes); }
-    void put(std::string_view bytes) {
-        if (block_.size() + bytes.size() > kBlockBytes) flush();
-        if (bytes.size() >= kBlockBytes) write_all(bytes);
-        else block_.append(bytes);
-    }
-    int finish() {
-        flush();
-        return error_;
-    }
-
-private:
-    static constexpr std::size_t kBlockBytes = 1 << 16;
-
-    void flush() {
-        write_all(block_);
-        block_.clear();
-    }
-    void write_all(std::string_view bytes) {
-        if (error_ == 0) error_ = write_all_to(fd_, bytes);
-    }
-
-    int fd_;
-    int error_ = 0;
-    std::string block_;
-};
 
 // Writes target whole through fill (see replace_file_whole), so it is never left half
 // written; not synced, as the sorted file is made again from ALPHA1.DTA at any time.

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -112,6 +114,71 @@ TEST(AlphaSortOrder, AccentedNamesSortAmongTheirPlainLettersAndEqualLinesKeepThe
                                                  "Muller", "MUELLER", "\xA5u\xA4" "ez", "Nunez", "\x8Fsa", "Avery"};
     EXPECT_EQ(sorted_text(lines), "\x8Fsa\r\nAvery\r\nEbert\r\nEli\r\n\x90lisabeth\r\nelisabeth\r\nMUELLER\r\n"
                                   "M\x81ller\r\nMuller\r\n\xA5u\xA4" "ez\r\nNunez\r\nZola\r\n");
+}
+
+// More lines than are put in order by insertion, so that the lines are dealt out by their
+// bytes: an empty line, a NUL byte and a line's end each have their place, and lines equal
+// in the order (eleven ways to write A among them) keep the order they came in.
+TEST(AlphaSortOrder, LinesDealtByTheirBytesKeepTheOrderOfTheRule) {
+    using namespace std::string_view_literals;
+    const std::vector<std::string_view> lines = {
+        "b"sv,    "A"sv,    ""sv,     "a\0"sv,  "\x8E"sv, "a"sv,    "A\x01"sv, ""sv,     "\0"sv,
+        "B"sv,    "ab"sv,   "\x84" "b"sv, "Ab"sv, "aB"sv, "A\0"sv, "b\0"sv, "\0a"sv, "z"sv,
+        "\x8F"sv, "\x86"sv, "\x85"sv, "\xA0"sv, "\x83"sv, "\x91"sv, "\x92"sv, "\x84"sv,
+    };
+    const std::string_view expected =
+        "\r\n\r\n"                                                                            // two empty lines
+        "\0\r\n\0a\r\n"                                                                       // NUL, NUL a
+        "A\r\n\x8E\r\na\r\n\x8F\r\n\x86\r\n\x85\r\n\xA0\r\n\x83\r\n\x91\r\n\x92\r\n\x84\r\n"  // A
+        "a\0\r\nA\0\r\n"                                                                      // A NUL
+        "A\x01\r\n"                                                                           // A 1
+        "ab\r\n\x84" "b\r\nAb\r\naB\r\n"                                                      // AB
+        "b\r\nB\r\n"                                                                          // B
+        "b\0\r\n"                                                                             // B NUL
+        "z\r\n"sv;                                                                            // Z
+    EXPECT_EQ(sorted_text(lines), expected);
+}
+
+// Lists of work records as N option 2 writes them (names of a few surnames and given names
+// in any case, with and without accents, many alike to well past the first bytes, some
+// records repeated and some equal but for case), and lines of any length of any bytes:
+// sorted as a stable sort by alpha_line_before sorts them.
+TEST(AlphaSortOrder, LargeListsSortAsAStableSortByTheComparison) {
+    std::uint32_t seed = 59;
+    const auto next = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    const char* const surnames[] = {"M\x81ller", "MULLER", "muller", "\x90lise", "Elise", "elise", "Nu\xA4" "ez",
+                                    "NU\xA5" "EZ", "Nunez", "\x80" "elik", "celik", "\x8F" "berg", "Aberg", "ABERG"};
+    const char* const given[] = {"Ann", "ANN", "\x8E" "nna", "Anna", "Jos\x82", "JOSE", "jose", "Zo\x89", "Zoe"};
+    for (int round = 0; round < 12; ++round) {
+        std::vector<std::string> texts;
+        const int count = 300 + static_cast<int>(next(3000));
+        for (int n = 0; n < count; ++n) {
+            if (!texts.empty() && next(10) == 0) {
+                texts.push_back(texts[next(static_cast<std::uint32_t>(texts.size()))]);
+                continue;
+            }
+            std::string t;
+            if (round % 3 == 2) {
+                // Any bytes, any length.
+                for (std::uint32_t k = next(24); k > 0; --k)
+                    t += static_cast<char>(next(4) == 0 ? next(256) : "aA\x8E\x84 "[next(5)]);
+            } else {
+                t = std::string(surnames[next(14)]) + ", " + given[next(9)] + " " + given[next(9)];
+                const std::string born = std::to_string(1 + next(28)) + " MAY 17" + std::to_string(next(10));
+                t = pad(t, 41) + pad(std::to_string(next(40)), 5) + pad(born, 11);
+            }
+            texts.push_back(t);
+        }
+        const std::vector<std::string_view> lines(texts.begin(), texts.end());
+        std::vector<std::string_view> expected = lines;
+        std::stable_sort(expected.begin(), expected.end(), alpha_line_before);
+        std::string expected_text;
+        for (std::string_view l : expected) expected_text.append(l).append("\r\n");
+        ASSERT_EQ(sorted_text(lines), expected_text) << "round " << round;
+    }
 }
 
 TEST(WorkFileLines, WholeRecordsAreLinesAndOnlyAFinalControlZEndsTheFile) {

@@ -10,11 +10,12 @@ namespace {
 
 // The disk file name and the eleven questions of the group sheets, each at its default.
 #define kDefaultAnswers "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+#define kAlphaNames "{Enter}N{Enter}2{Enter}{Enter}{Enter}{Enter}S{Enter}"
 #define kAlphaFiles "ALPHA1.DTA ALPHA3.DTA ALPHA4.DTA ALPHA5.DTA ALPHA6.DTA ALPHA7.DTA"
 
 constexpr BenchProgram P = BenchProgram::Print;
 
-// name, program, keys, output files, floor inputs
+// name, program, keys, output files, floor inputs[, family, keys that make the input]
 const BenchCase kBenchCases[] = {
     {"start-up to the menu and out", P, "{Enter}S{Enter}", "", ""},
     {"all group sheets (G, A)", P, "{Enter}{F9}{F9}{F9}G" kDefaultAnswers "A{Enter}S{Enter}", "21DEC88.TXT", ""},
@@ -36,9 +37,10 @@ const BenchCase kBenchCases[] = {
      "21DEC88.TXT", ""},
     {"all names in number order (N 1)", P, "{Enter}{F9}{F9}{F9}N{Enter}1{Enter}{Enter}{Enter}S{Enter}", "21DEC88.TXT", ""},
     // ALPHA1.DTA of 32767 names is split too; velmora-sort then sorts it into ALPHA2.DTA.
-    {"ALPHA1.DTA of all names and its split (N 2)", P, "{Enter}N{Enter}2{Enter}{Enter}{Enter}{Enter}S{Enter}",
-     kAlphaFiles, ""},
-    {"velmora-sort of that ALPHA1.DTA", BenchProgram::Sort, "", "ALPHA2.DTA", "ALPHA1.DTA"},
+    {"ALPHA1.DTA of all names and its split (N 2)", P, kAlphaNames, kAlphaFiles, ""},
+    // Its own N 2 first, so that the case also runs alone (--case velmora-sort).
+    {"velmora-sort of that ALPHA1.DTA", BenchProgram::Sort, "", "ALPHA2.DTA", "ALPHA1.DTA", BenchFamily::Outsiders,
+     kAlphaNames},
     // Every field, place and message line of every person, then every marriage.
     {"word search, found nowhere (W)", P, "{Enter}{F9}{F9}{F9}W{Enter}{Enter}zzz{Enter}{Enter}{Enter}S{Enter}",
      "21DEC88.TXT", ""},

@@ -151,6 +151,13 @@ bool meets_targets(const velmora::BenchCase& c, double first, double worst_ratio
 // could not run to its end.
 bool bench_case(const std::string& dir, const velmora::BenchCase& c, int last, int runs) {
     const std::string keys = keys_of(c, last);
+    if (c.prepare_keys) {
+        const velmora::BenchCase prepare{c.name, velmora::BenchProgram::Print, c.prepare_keys, "", ""};
+        if (const ProcessRun run = run_process(process_args(dir, prepare.keys, prepare)); run.status != 0) {
+            std::printf("| %s | preparing its input %s |\n", c.name, failed_run(run.status).c_str());
+            return false;
+        }
+    }
     Figures whole, floor;
     double first = 0;
     long long bytes = 0;

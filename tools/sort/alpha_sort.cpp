@@ -157,45 +157,96 @@ std::vector<std::string_view> work_file_lines(std::string_view bytes, std::strin
 
 namespace {
 
-// A line's place in the sort: its first 16 bytes folded, first byte highest (zeros after a
-// shorter line, which is how a line that is the start of another comes first), and its
-// number in the list, which keeps equal lines in their order.
-struct SortEntry {
-    std::uint64_t head = 0, next = 0;
-    std::uint32_t line = 0;
-};
+// The sort deals the lines out by their folded byte at one depth after another, the lines
+// of each pile in the order they came (a most-significant-byte radix sort, which needs no
+// comparison and so no fold of a whole line per comparison); a pile of this many lines or
+// fewer is put in order by insertion instead.
+constexpr std::size_t kFewLines = 16;
 
-std::uint64_t key_word(std::string_view folded_bytes) {
-    char word[8] = {};
-    // An empty view may carry no data pointer at all.
-    if (!folded_bytes.empty()) std::memcpy(word, folded_bytes.data(), std::min<std::size_t>(folded_bytes.size(), 8));
-    std::uint64_t w;
-    std::memcpy(&w, word, 8);
-    return __builtin_bswap64(w);
+// The weight of a line's byte at depth in the order: 0 past its end (a line that is the
+// start of another comes first), else its folded code + 1.
+constexpr std::size_t kWeights = 257;
+unsigned weight_at(std::string_view line, std::size_t depth) {
+    return depth < line.size() ? kLetterFold[static_cast<unsigned char>(line[depth])] + 1u : 0u;
 }
 
-// The lines in the order of the fold table, each folded once; equal lines keep their order.
-std::vector<std::uint32_t> sorted_order(const std::vector<std::string_view>& lines) {
-    std::vector<std::size_t> starts(lines.size() + 1, 0);
-    for (std::size_t i = 0; i < lines.size(); ++i) starts[i + 1] = starts[i] + lines[i].size();
-    std::string folded_lines(starts.back(), ' ');
-    std::vector<SortEntry> entries(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        fold_into(lines[i], folded_lines.data() + starts[i]);
-        const std::string_view f(folded_lines.data() + starts[i], lines[i].size());
-        entries[i] = {key_word(f), key_word(f.size() > 8 ? f.substr(8) : std::string_view()), static_cast<std::uint32_t>(i)};
+// alpha_line_before for lines equal in the order before depth.
+bool before_from(std::string_view a, std::string_view b, std::size_t depth) {
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = depth;
+    // Bytes that are the same are the same folded: skipped eight at a time.
+    while (i + 8 <= n && std::memcmp(a.data() + i, b.data() + i, 8) == 0) i += 8;
+    for (; i < n; ++i) {
+        const unsigned char ca = kLetterFold[static_cast<unsigned char>(a[i])];
+        const unsigned char cb = kLetterFold[static_cast<unsigned char>(b[i])];
+        if (ca != cb) return ca < cb;
     }
-    const auto folded_line = [&](std::uint32_t i) {
-        return std::string_view(folded_lines.data() + starts[i], lines[i].size());
-    };
-    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
-        if (a.head != b.head) return a.head < b.head;
-        if (a.next != b.next) return a.next < b.next;
-        const int order = folded_line(a.line).compare(folded_line(b.line));
-        return order != 0 ? order < 0 : a.line < b.line;
-    });
-    std::vector<std::uint32_t> order(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].line;
+    return a.size() < b.size();
+}
+
+// Lines [from, to) of order, equal in the order before depth.
+struct Pile {
+    std::uint32_t from, to;
+    std::size_t depth;
+};
+
+// Puts a few lines in order by insertion, which keeps equal lines in their order.
+void insert_in_order(const std::vector<std::string_view>& lines, std::uint32_t* first, std::uint32_t* last,
+                     std::size_t depth) {
+    for (std::uint32_t* at = first + 1; at < last; ++at) {
+        const std::uint32_t line = *at;
+        std::uint32_t* to = at;
+        while (to > first && before_from(lines[line], lines[*(to - 1)], depth)) {
+            *to = *(to - 1);
+            --to;
+        }
+        *to = line;
+    }
+}
+
+// The lines in the order of the fold table; equal lines keep their order.
+std::vector<std::uint32_t> sorted_order(const std::vector<std::string_view>& lines) {
+    const auto n = static_cast<std::uint32_t>(lines.size());
+    std::vector<std::uint32_t> order(n), dealt(n);
+    for (std::uint32_t i = 0; i < n; ++i) order[i] = i;
+    std::vector<Pile> piles{{0, n, 0}};
+    std::array<std::uint32_t, kWeights> ends{};
+    while (!piles.empty()) {
+        const Pile pile = piles.back();
+        piles.pop_back();
+        if (pile.to - pile.from <= kFewLines) {
+            insert_in_order(lines, order.data() + pile.from, order.data() + pile.to, pile.depth);
+            continue;
+        }
+        ends.fill(0);
+        unsigned low = kWeights - 1, high = 0;
+        for (std::uint32_t i = pile.from; i < pile.to; ++i) {
+            const unsigned w = weight_at(lines[order[i]], pile.depth);
+            ++ends[w];
+            low = std::min(low, w);
+            high = std::max(high, w);
+        }
+        if (low == high) {
+            // One pile: dealt again by the next byte, unless all lines ended here (equal).
+            if (low != 0) piles.push_back({pile.from, pile.to, pile.depth + 1});
+            continue;
+        }
+        std::uint32_t at = pile.from;
+        for (unsigned w = low; w <= high; ++w) {
+            const std::uint32_t count = ends[w];
+            ends[w] = at;
+            at += count;
+        }
+        for (std::uint32_t i = pile.from; i < pile.to; ++i)
+            dealt[ends[weight_at(lines[order[i]], pile.depth)]++] = order[i];
+        std::copy(dealt.begin() + pile.from, dealt.begin() + pile.to, order.begin() + pile.from);
+        // Lines that ended at this depth are equal and stay as dealt; the others go on.
+        std::uint32_t from = pile.from;
+        for (unsigned w = low; w <= high; ++w) {
+            if (w != 0 && ends[w] - from > 1) piles.push_back({from, ends[w], pile.depth + 1});
+            from = ends[w];
+        }
+    }
     return order;
 }
 
@@ -224,12 +275,15 @@ AlphaSortResult sort_alpha_files(const std::string& data_dir) {
     std::vector<std::string_view> lines;
     for (std::size_t k = 0; k < contents.size(); ++k) {
         std::string why;
-        const std::vector<std::string_view> file_lines = work_file_lines(contents[k]->view(), why);
+        std::vector<std::string_view> file_lines = work_file_lines(contents[k]->view(), why);
         if (!why.empty()) {
             result.error = result.sources[k] + " " + why + "; prepare it again with N, option 2, in velmorap";
             return result;
         }
-        lines.insert(lines.end(), file_lines.begin(), file_lines.end());
+        // The first file's lines are taken over, not copied: a copy of 32767 views is half a
+        // megabyte of fresh pages.
+        if (lines.empty()) lines = std::move(file_lines);
+        else lines.insert(lines.end(), file_lines.begin(), file_lines.end());
     }
     result.lines = static_cast<long>(lines.size());
     result.target = work_file(data_dir, "ALPHA2.DTA");

@@ -112,6 +112,13 @@ TEST(ChannelFailure, EachFailureShowsWhyOnFittingRowsAndTheMenuComesBack) {
 // rows 24 and 25 say so, and Esc ends the command and brings the menu back. The group
 // sheets' own Esc check takes the first Esc (the report stops), the stall at the close takes
 // the second; the Alt key printout has no Esc check, so its one Esc goes to the stall.
+// The printer command that wrote its process number to "pid" runs no more (killed if it does).
+void expect_command_ended(const ScratchDir& dir) {
+    const pid_t pid = static_cast<pid_t>(std::stol(read_file(dir.file("pid"))));
+    EXPECT_NE(::kill(pid, 0), 0) << "the printer command still runs";
+    if (::kill(pid, 0) == 0) ::kill(pid, SIGKILL);
+}
+
 TEST(ChannelFailure, APrinterCommandThatTakesNothingIsShownAndEscEndsIt) {
     struct Case {
         const char* program;
@@ -139,9 +146,7 @@ TEST(ChannelFailure, APrinterCommandThatTakesNothingIsShownAndEscEndsIt) {
         EXPECT_NE(run.find("the printer command took nothing for a while and was ended"), nullptr);
         EXPECT_TRUE(run.last().contains(c.menu_text));
 
-        const pid_t pid = static_cast<pid_t>(std::stol(read_file(dir.file("pid"))));
-        EXPECT_NE(::kill(pid, 0), 0) << "the printer command still runs";
-        if (::kill(pid, 0) == 0) ::kill(pid, SIGKILL);
+        expect_command_ended(dir);
     }
 }
 
@@ -155,9 +160,7 @@ TEST(ChannelFailure, AStalledPrinterCommandWithNoKeyToComeIsGivenUpOn) {
     EXPECT_EQ(run.status, 3) << run.stderr_text;
     EXPECT_NE(run.find("is not taking the report"), nullptr);
     EXPECT_NE(run.find("the printer command took nothing for a while and was ended"), nullptr);
-    const pid_t pid = static_cast<pid_t>(std::stol(read_file(dir.file("pid"))));
-    EXPECT_NE(::kill(pid, 0), 0) << "the printer command still runs";
-    if (::kill(pid, 0) == 0) ::kill(pid, SIGKILL);
+    expect_command_ended(dir);
 }
 
 TEST(ChannelFailure, WhatWasWrittenBeforeAFailedWriteStaysInTheFile) {

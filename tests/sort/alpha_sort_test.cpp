@@ -116,6 +116,12 @@ TEST(AlphaSortOrder, AccentedNamesSortAmongTheirPlainLettersAndEqualLinesKeepThe
                                   "M\x81ller\r\nMuller\r\n\xA5u\xA4" "ez\r\nNunez\r\nZola\r\n");
 }
 
+// No lines and one line: nothing to put in order (an empty work file is a whole one).
+TEST(AlphaSortOrder, NoLinesAndOneLineSortAsThemselves) {
+    EXPECT_EQ(sorted_text({}), "");
+    EXPECT_EQ(sorted_text({"Zola"}), "Zola\r\n");
+}
+
 // More lines than are put in order by insertion, so that the lines are dealt out by their
 // bytes: an empty line, a NUL byte and a line's end each have their place, and lines equal
 // in the order (eleven ways to write A among them) keep the order they came in.

@@ -193,6 +193,7 @@ struct Pile {
 // Puts a few lines in order by insertion, which keeps equal lines in their order.
 void insert_in_order(const std::vector<std::string_view>& lines, std::uint32_t* first, std::uint32_t* last,
                      std::size_t depth) {
+    if (last - first < 2) return;  // also an empty list, whose pointers may be null
     for (std::uint32_t* at = first + 1; at < last; ++at) {
         const std::uint32_t line = *at;
         std::uint32_t* to = at;

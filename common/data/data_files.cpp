@@ -1,6 +1,8 @@
 // Opening, counting and reading the data files.
 #include "common/data/data_files.h"
 
+#include <cstring>
+
 #include "common/platform/console.h"
 #include "common/text/text_format.h"
 
@@ -21,8 +23,12 @@ void open_one(RecordFile& file) {
 
 template <typename Record>
 const Record& read_into(const RecordFile& file, Record& buffer, int n) {
-    // assign copies over the buffer's own storage: it already holds kLength bytes.
-    if (const char* raw = file.record_ptr(n)) buffer.bytes.assign(raw, static_cast<std::size_t>(Record::kLength));
+    // A copy of the constant length over the buffer's own storage, which already holds
+    // kLength bytes (unless a caller gave it others).
+    const char* raw = file.record_ptr(n);
+    if (raw && buffer.bytes.size() == static_cast<std::size_t>(Record::kLength))
+        std::memcpy(buffer.bytes.data(), raw, static_cast<std::size_t>(Record::kLength));
+    else if (raw) buffer.bytes.assign(raw, static_cast<std::size_t>(Record::kLength));
     else buffer.bytes = file.read(n);
     return buffer;
 }

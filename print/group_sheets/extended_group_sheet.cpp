@@ -26,8 +26,8 @@ constexpr LabelledEvent kAfterDeath[] = {{kBuried, kOthr2}, {kOther, kOthr3}};
 
 // Where the places of a block's events are: a view's own, or extra_places for a child.
 struct EventPlaces {
-    const std::array<std::string, 6>& name;
-    const std::array<std::string, 6>& check;
+    const std::array<std::string_view, 6>& name;
+    const std::array<std::string_view, 6>& check;
 };
 
 void write_event_text(std::string_view date, const EventPlaces& places, int e) {
@@ -72,9 +72,7 @@ void write_events(const std::array<std::string_view, 6>& date, const EventPlaces
 }
 
 void write_view_events(const PersonView& v) {
-    std::array<std::string_view, 6> date;
-    for (std::size_t e = 1; e <= 5; ++e) date[e] = v.date[e];
-    write_events(date, {v.place_name, v.place_check}, v.ref_field, v.occupation, "    Born: ", "    Died: ", "");
+    write_events(v.date, {v.place_name, v.place_check}, v.ref_field, v.occupation, "    Born: ", "    Died: ", "");
 }
 
 // Lead, the name without trailing blanks, the code number and reference parts.

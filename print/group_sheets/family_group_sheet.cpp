@@ -29,8 +29,12 @@ constexpr EventLine kEventLines[] = {
     {kOther, kOthr3, nullptr},
 };
 
-void underscore_if_blank(std::string& text) {
-    if (is_blank(text)) text.assign(text.size(), '_');
+// The fields are views of the record's bytes: a blank one is pointed at as many
+// underscores instead.
+constexpr std::string_view kUnderscores = "________________________________________";
+
+void underscore_if_blank(std::string_view& text) {
+    if (is_blank(text)) text = kUnderscores.substr(0, text.size());
 }
 
 // Blank dates and places become underscores (for the labelled events only when the label

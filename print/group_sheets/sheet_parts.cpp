@@ -160,9 +160,8 @@ void end_of_family() {
 }
 
 void load_marriage_and_spouse(RecordCode marriage_code) {
-    const MarriageRecord marriage = read_marriage(decode_record_code(marriage_code));
-    load_marriage_view(marriage_view, marriage, decode_record_code(marriage_code));
-    const RecordCode spouse = person_view.sex == "M" ? marriage.wife() : marriage.husband();
+    load_marriage_view(marriage_view, read_marriage(decode_record_code(marriage_code)), decode_record_code(marriage_code));
+    const RecordCode spouse = person_view.sex == "M" ? data.marriage_buffer.wife() : data.marriage_buffer.husband();
     const int spouse_number = decode_record_code(spouse);
     load_person_view(spouse_view, read_person(spouse_number), spouse_number);
 }

@@ -34,5 +34,47 @@ TEST(IntegerValue, RoundsHalvesToEvenAndStaysInSixteenBits) {
     EXPECT_EQ(integer_value("x"), 0);
 }
 
+TEST(TrimmedView, DropsTrailingBlanksOnlyAtEveryLengthAndPosition) {
+    // text, the same without its trailing blanks, whether it is blank
+    struct Case {
+        std::string_view text, trimmed;
+        bool blank;
+    } cases[] = {
+        {"", "", true},
+        {" ", "", true},
+        {"        ", "", true},                 // eight: one whole chunk
+        {"                ", "", true},         // sixteen
+        {"a", "a", false},
+        {"a       ", "a", false},               // seven blanks behind one letter in one chunk
+        {"       a", "       a", false},        // leading blanks stay
+        {"ab      x       ", "ab      x", false},
+        {"Tom Ash                                 ", "Tom Ash", false},  // a 40-character name
+        {"1 MAY 1801     ", "1 MAY 1801", false},                        // a 15-character date
+        {"         7", "         7", false},
+        {"x        ", "x", false},              // nine: a chunk of blanks, then one letter
+        {"a b c d e f g h ", "a b c d e f g h", false},
+        {"\xff       ", "\xff", false},          // a byte with its high bit set
+        {"\t       ", "\t", false},              // only the blank is trimmed
+        {"               .", "               .", false},
+        {"               .        ", "               .", false},
+        {"               ", "", true},            // a blank date: a chunk and seven more
+        {"              x", "              x", false},  // only the last of fifteen set
+        {"     ", "", true},                      // a blank check value
+        {"    y", "    y", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rtrim_view(c.text), c.trimmed) << '"' << c.text << '"';
+        EXPECT_EQ(rtrim(c.text), c.trimmed) << '"' << c.text << '"';
+        EXPECT_EQ(is_blank(c.text), c.blank) << '"' << c.text << '"';
+    }
+}
+
+TEST(TrimmedView, IsAViewOfTheSameBytes) {
+    const std::string name = "Eve Birch                               ";
+    const std::string_view trimmed = rtrim_view(name);
+    EXPECT_EQ(trimmed.data(), name.data());
+    EXPECT_EQ(trimmed.size(), 9u);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -32,10 +32,11 @@ void read_persons() {
         load_extra_places(extra_places, read_person(n));
         for (int e = 1; e <= 5; ++e) check_width(person_view.place_name[e], 40, "place name width");
         for (int s = 1; s <= 8; ++s) (void)decode_record_code(person_view.marriages[s]);
-        check_width(build_name_key(person_view.name), 10, "name key width");
+        const std::string name(person_view.name);
+        check_width(build_name_key(name), 10, "name key width");
         const auto width = static_cast<std::size_t>(1 + n % 40);
-        if (fit_name(person_view.name, static_cast<int>(width)).size() > width) fuzz::fail("data files", "fit_name too wide");
-        surname_first(person_view.name);
+        if (fit_name(name, static_cast<int>(width)).size() > width) fuzz::fail("data files", "fit_name too wide");
+        surname_first(name);
     }
 }
 

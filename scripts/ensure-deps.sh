@@ -2,10 +2,11 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 #   scripts/ensure-deps.sh        what the README's two commands need
 #   scripts/ensure-deps.sh --ci   and what .ci/run adds: clang for the fuzz targets, lintian
+#                                 for the package, GRAMPS for the GEDCOM trip through it
 set -euo pipefail
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev tmux man-db
           libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core poppler-utils)
-ci_packages=(clang libclang-rt-14-dev lintian)
+ci_packages=(clang libclang-rt-14-dev lintian gramps)
 case ${1:-} in
   --ci) packages+=("${ci_packages[@]}") ;;
   "") ;;

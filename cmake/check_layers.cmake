@@ -4,7 +4,8 @@
 # A file of a layer may include its own folders' headers and those of the layers below;
 # an include naming another folder of the tree (common/, print/, utilities/, tools/, tests/)
 # or climbing with "..", which the compiler resolves beside the including file, is reported.
-# A program's main.cpp is its start and sits above every layer, as the tools do.
+# A program's main.cpp is its start and sits above every layer: it may include any of them,
+# but nothing of tools/ or tests/, which sit beside the programs.
 
 cmake_minimum_required(VERSION 3.25)
 set(tree_tops common print utilities tools tests)
@@ -46,8 +47,9 @@ foreach(name ${names})
     list(SORT files)
     foreach(file ${files})
       get_filename_component(base ${file} NAME)
+      set(sees ${sees_${name}})
       if(base STREQUAL "main.cpp")
-        continue()
+        set(sees common print utilities)
       endif()
       file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
       foreach(line ${lines})
@@ -67,10 +69,10 @@ foreach(name ${names})
           continue()  # a system header such as <sys/stat.h>
         endif()
         get_filename_component(included_folder ${included} DIRECTORY)
-        in_folders(${included_folder} "${sees_${name}}" allowed)
+        in_folders(${included_folder} "${sees}" allowed)
         if(NOT allowed)
-          list(JOIN sees_${name} " " sees)
-          message("${file}: includes \"${included}\", which the ${name} layer may not see (it sees ${sees})")
+          list(JOIN sees " " seen)
+          message("${file}: includes \"${included}\", which the ${name} layer may not see (it sees ${seen})")
           math(EXPR found "${found} + 1")
         endif()
       endforeach()

@@ -164,7 +164,7 @@ void page_break_if_full(const Search& search) {
 }
 
 // The number shown while searching, the cursor kept at the start of its line.
-void show_progress(int number) { show_progress_at(0, 0, number_text(number), 1); }
+void show_progress(int number) { show_progress_at(0, 0, number_text_in_place(number).view(), 1); }
 
 void stop_on_escape() {
     if (esc_pressed()) throw ReturnToMenu{};

@@ -146,9 +146,14 @@ void prepare_lines(TreeChart& chart) {
     TreePage& page = chart.page;
     const LineChars& lc = chart.line_chars;
     const int w = chart.metrics.cell_width;
+    // Past what a line was written to it is blank: nothing to join there, unless the line
+    // characters are blanks themselves.
+    const bool blank_line_chars = lc.horizontal == ' ' || lc.vertical == ' ';
     for (int r = 1; r <= page.line_total(); ++r) {
+        const int last = blank_line_chars ? TreePage::kLineLength : page.written_to[static_cast<std::size_t>(r)];
         for (int i = 1; i <= kChartLevels; ++i) {
             const int j = i * w - 5;
+            if (j > last) break;
             const char was = page.at(r, j);
             if (was != lc.horizontal && was != lc.vertical) continue;  // no line to join here
             char ch = was;

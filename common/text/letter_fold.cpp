@@ -60,4 +60,47 @@ std::string folded(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// True when code c is what c alone folds to.
+bool only_itself_folds_to(unsigned char c) {
+    for (int b = 0; b < 256; ++b)
+        if (b != c && kLetterFold[static_cast<std::size_t>(b)] == c) return false;
+    return kLetterFold[c] == c;
+}
+
+}  // namespace
+
+FoldedNeedle::FoldedNeedle(std::string_view folded_text) : m_folded(folded_text) {
+    // A blank is the last choice: it comes between most words of the text searched.
+    for (std::size_t i = 0; i < m_folded.size(); ++i) {
+        if (!only_itself_folds_to(static_cast<unsigned char>(m_folded[i]))) continue;
+        if (m_anchor == std::string_view::npos || m_folded[m_anchor] == ' ') m_anchor = i;
+        if (m_folded[i] != ' ') break;
+    }
+}
+
+std::size_t FoldedNeedle::find_in(std::string_view text, std::size_t from) const {
+    const std::size_t n = m_folded.size();
+    if (from > text.size() || text.size() - from < n) return std::string_view::npos;
+    if (m_anchor == std::string_view::npos) {
+        std::string folded_text(text.size() - from, ' ');
+        fold_into(text.substr(from), folded_text.data());
+        const std::size_t at = std::string_view(folded_text).find(m_folded);
+        return at == std::string_view::npos ? at : from + at;
+    }
+    const char anchor = m_folded[m_anchor];
+    const std::size_t last_start = text.size() - n;
+    for (std::size_t start = from; start <= last_start;) {
+        const void* hit = std::memchr(text.data() + start + m_anchor, anchor, last_start - start + 1);
+        if (hit == nullptr) break;
+        start = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) - m_anchor;
+        std::size_t k = 0;
+        while (k < n && fold_letter(text[start + k]) == m_folded[k]) ++k;
+        if (k == n) return start;
+        ++start;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace velmora

@@ -8,11 +8,12 @@
 
 namespace velmora {
 
-std::string number_text(long value) {
-    // Made from the right in a small buffer: reports show a number for every record.
-    char text[24];
-    char* const end = text + sizeof text;
-    char* p = end;
+std::string number_text(long value) { return std::string(number_text_in_place(value).view()); }
+
+NumberText number_text_in_place(long value) {
+    // Made from the right: reports show a number for every record.
+    NumberText number;
+    char* p = number.text + sizeof number.text;
     *--p = ' ';
     unsigned long rest = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
     do {
@@ -20,7 +21,8 @@ std::string number_text(long value) {
         rest /= 10;
     } while (rest != 0);
     *--p = value < 0 ? '-' : ' ';
-    return std::string(p, end);
+    number.from = static_cast<std::size_t>(p - number.text);
+    return number;
 }
 
 double numeric_value(std::string_view text) {

@@ -13,6 +13,13 @@ namespace velmora {
 // A number as the system writes it into text: a leading blank (or "-"), the digits and one
 // trailing blank: 7 -> " 7 ", -3 -> "-3 ".
 std::string number_text(long value);
+// The same text held in place, for a number shown for every record (no string made).
+struct NumberText {
+    char text[24]{};
+    std::size_t from = sizeof text;
+    std::string_view view() const { return {text + from, sizeof text - from}; }
+};
+NumberText number_text_in_place(long value);
 
 // The numeric value of an answer: blanks are ignored, reading stops at the first character
 // that cannot continue a number, no digits give 0. Accepts a sign, a decimal point and an

@@ -300,8 +300,9 @@ int marriage_total(const PersonRecord& person) {
 }
 
 // The listed person's line of descent as the relationship naming reads it.
-LineOfDescent listed_line_of_descent(const DescendantListState& s, const PersonRecord& person, int level) {
-    LineOfDescent line = line_in_table(s.listing, level);
+const LineOfDescent& listed_line_of_descent(DescendantListState& s, const PersonRecord& person, int level) {
+    LineOfDescent& line = s.listed_line;
+    fill_line_in_table(s.listing, level, line);
     line.sex = person.sex();
     line.parents_marriage = person.parents_marriage();
     line.father = line.mother = kListedUnrecordedParent;

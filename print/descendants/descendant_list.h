@@ -41,6 +41,7 @@ struct DescendantListState {
     AncestorClimb listed_ancestors;  // the current listed person's, climbed anew for each
     RecordedParents parents;         // read once per list, for the climbs
     NearestSharedAncestors nearest;  // worked out once a person per list, from the parents
+    LineOfDescent listed_line;       // the listed person's, filled in place person by person
     // What is written for the listed person, handed to the channel in one piece before
     // anything else reaches the channel or the screen (code sets, colours, prompts).
     std::string pending, sending;

@@ -152,6 +152,13 @@ std::string positional_relationship_text(const LineOfDescent& c, const LineOfDes
 
 LineOfDescent line_in_table(const LevelTable& table, int level) {
     LineOfDescent line;
+    fill_line_in_table(table, level, line);
+    return line;
+}
+
+void fill_line_in_table(const LevelTable& table, int level, LineOfDescent& line) {
+    for (int l = std::max(level + 1, 0); l <= line.level && l < LevelTable::kLevels; ++l)
+        line.path[at(l)] = line.first[at(l)] = kNoRecord;
     line.level = level;
     // Read straight from the slots: this runs for every listed person.
     for (int l = 0; l <= level && l < LevelTable::kLevels; ++l) {
@@ -160,7 +167,6 @@ LineOfDescent line_in_table(const LevelTable& table, int level) {
         line.path[at(l)] = cursor >= 1 && cursor <= LevelTable::kSlots ? list[at(cursor)] : kNoRecord;
         line.first[at(l)] = list[1];
     }
-    return line;
 }
 
 namespace {

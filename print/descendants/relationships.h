@@ -35,6 +35,9 @@ struct LineOfDescent {
 
 // The line of the current person of `level` in a level table (cursors of levels 0..level).
 LineOfDescent line_in_table(const LevelTable& table, int level);
+// The same into a line kept from person to person: only the levels below the earlier
+// line's are blanked again (blanking all of a new line cost more than reading it).
+void fill_line_in_table(const LevelTable& table, int level, LineOfDescent& line);
 
 // The closest common ancestor of the listed person C and the related person R: a
 // generations up from R, b from C. The fewest generations in all (a + b), then the direct

@@ -5,6 +5,7 @@
 // running lines on the screen (tree_progress.cpp).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -38,22 +39,48 @@ struct TreePage {
     static constexpr int kMaxLines = 67;
 
     std::array<std::array<char, kLineLength>, kMaxLines + 1> lines{};
+    // How far each line was written since it was last blanked (kLineLength until the first
+    // page starts, the lines being zeros then): a page blanks only that much again.
+    std::array<int, kMaxLines + 1> written_to = all_lines_written();
     int n = 1;             // the line being filled; the page is lines 1 to n - 1
     int page_length = 66;  // 66, or 63 when printed pages pause for paper
 
     char at(int line, int col) const { return lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col - 1)]; }
-    char& at(int line, int col) { return lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col - 1)]; }
-    // Blanks every line and starts again at line 1: the lines behind the one being filled
-    // are always blank, so beginning a line needs no clearing of its own.
+    // Blanks what was written and starts again at line 1: the lines behind the one being
+    // filled are always blank, so beginning a line needs no clearing of its own.
     void start_page() {
-        std::memset(lines.data(), ' ', sizeof lines);
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            std::memset(lines[line].data(), ' ', static_cast<std::size_t>(written_to[line]));
+            written_to[line] = 0;
+        }
         n = 1;
     }
-    // Writes text from col on, cut at the end of the line.
+    // Writes text from col on, cut at the end of the line; fill writes ch from column from
+    // to column to (both within the line), put one character.
     void write(int line, int col, std::string_view text);
+    void fill(int line, int from, int to, char ch) {
+        if (from > to) return;
+        std::memset(lines[static_cast<std::size_t>(line)].data() + (from - 1), ch, static_cast<std::size_t>(to - from + 1));
+        mark_written(line, to);
+    }
+    void put(int line, int col, char ch) {
+        lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col - 1)] = ch;
+        mark_written(line, col);
+    }
+    void mark_written(int line, int col) {
+        int& to = written_to[static_cast<std::size_t>(line)];
+        to = std::max(to, col);
+    }
     // Up to width characters from col on, fewer where the line ends (none past its end).
     std::string_view columns(int line, int col, int width) const;
     int line_total() const { return n - 1; }
+
+private:
+    static constexpr std::array<int, kMaxLines + 1> all_lines_written() {
+        std::array<int, kMaxLines + 1> to{};
+        to.fill(kLineLength);
+        return to;
+    }
 };
 
 // The running lines the chart shows while it works (tree_progress.cpp): the last screenful

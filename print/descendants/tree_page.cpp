@@ -23,13 +23,18 @@ int cell_column(const TreeChart& chart, int level) { return (level - 1) * chart.
 int connector_column(const TreeChart& chart, int level) { return (level - 1) * chart.metrics.cell_width - 5; }
 
 void fill_run(TreePage& page, int line, int from, int to, char ch) {
-    for (int col = std::max(from, 1); col <= std::min(to, TreePage::kLineLength); ++col) page.at(line, col) = ch;
+    page.fill(line, std::max(from, 1), std::min(to, TreePage::kLineLength), ch);
 }
 
 void write_sibling_lines(TreeChart& chart, int deepest) {
-    for (int level = 2; level <= deepest; ++level)
-        if (chart.more_siblings[static_cast<std::size_t>(level)] == 1)
-            chart.page.at(chart.page.n, connector_column(chart, level)) = chart.line_chars.vertical;
+    TreePage& page = chart.page;
+    int last = 0;
+    for (int level = 2; level <= deepest; ++level) {
+        if (chart.more_siblings[static_cast<std::size_t>(level)] != 1) continue;
+        last = connector_column(chart, level);
+        page.lines[static_cast<std::size_t>(page.n)][static_cast<std::size_t>(last - 1)] = chart.line_chars.vertical;
+    }
+    if (last > 0) page.mark_written(page.n, last);
 }
 
 // Begins the next line; a line past the page length is the overflow line: it gets the
@@ -104,6 +109,8 @@ void TreePage::write(int line, int col, std::string_view text) {
     if (room <= 0) return;
     text = text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(room)));
     std::copy(text.begin(), text.end(), lines[static_cast<std::size_t>(line)].begin() + (col - 1));
+    int& to = written_to[static_cast<std::size_t>(line)];
+    to = std::max(to, col - 1 + static_cast<int>(text.size()));
 }
 
 std::string_view TreePage::columns(int line, int col, int width) const {
@@ -139,16 +146,24 @@ void prepare_lines(TreeChart& chart) {
     TreePage& page = chart.page;
     const LineChars& lc = chart.line_chars;
     const int w = chart.metrics.cell_width;
+    // Past what a line was written to it is blank: nothing to join there, unless the line
+    // characters are blanks themselves.
+    const bool blank_line_chars = lc.horizontal == ' ' || lc.vertical == ' ';
     for (int r = 1; r <= page.line_total(); ++r) {
+        const int last = blank_line_chars ? TreePage::kLineLength : page.written_to[static_cast<std::size_t>(r)];
         for (int i = 1; i <= kChartLevels; ++i) {
             const int j = i * w - 5;
-            char& ch = page.at(r, j);
-            if (ch != lc.horizontal && ch != lc.vertical) continue;  // no line to join here
+            if (j > last) break;
+            const char was = page.at(r, j);
+            if (was != lc.horizontal && was != lc.vertical) continue;  // no line to join here
+            char ch = was;
             const char below = page.at(r + 1, j);
             const char right = page.at(r, j + 1);
             if (ch == lc.horizontal && below == lc.vertical) ch = lc.down_branch;
             if (ch == lc.vertical && below != lc.vertical && right == lc.horizontal) ch = lc.corner;
             if (ch == lc.vertical && right == lc.horizontal) ch = lc.right_branch;
+            // Line characters set to blanks join in blank columns too.
+            if (ch != was) page.put(r, j, ch);
         }
     }
     if (device_is_screen()) {

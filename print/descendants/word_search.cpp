@@ -49,6 +49,7 @@ struct Search {
     // For each place record, once looked at: 1 when its name or check value holds the text,
     // 0 when not (-1: not yet). Most persons share a few places.
     std::vector<signed char> place_holds;
+    FoldedNeedle needle{""};  // the folded text, found in the fields as they are where it can be
 };
 
 // Longest field searched: a message line's text.
@@ -56,8 +57,9 @@ constexpr std::size_t kLongestField = 78;
 
 // True when the field, folded, holds the search text.
 bool holds(std::string_view field, const Search& search) {
-    char folded_field[kLongestField];
     const std::size_t n = std::min(field.size(), kLongestField);
+    if (search.needle.anchored()) return search.needle.find_in(field.substr(0, n)) != std::string_view::npos;
+    char folded_field[kLongestField];
     fold_into(field.substr(0, n), folded_field);
     return std::string_view(folded_field, n).find(search.folded) != std::string_view::npos;
 }
@@ -76,10 +78,16 @@ constexpr std::array<std::size_t, kTextTo> kFieldEnds = [] {
 }();
 
 bool text_fields_hold(const PersonRecord& person, const Search& search) {
+    const std::string_view needle = search.folded;
+    if (search.needle.anchored()) {
+        const std::string_view text = std::string_view(person.bytes).substr(kTextFrom, kTextTo - kTextFrom);
+        for (std::size_t at = search.needle.find_in(text); at != std::string_view::npos; at = search.needle.find_in(text, at + 1))
+            if (kFieldEnds[kTextFrom + at] >= kTextFrom + at + needle.size()) return true;
+        return false;
+    }
     char folded_field[kTextTo - kTextFrom];
     fold_into(std::string_view(person.bytes).substr(kTextFrom, kTextTo - kTextFrom), folded_field);
     const std::string_view text(folded_field, kTextTo - kTextFrom);
-    const std::string_view needle = search.folded;
     for (std::size_t at = text.find(needle); at != std::string_view::npos; at = text.find(needle, at + 1))
         if (kFieldEnds[kTextFrom + at] >= kTextFrom + at + needle.size()) return true;
     return false;
@@ -156,7 +164,7 @@ void page_break_if_full(const Search& search) {
 }
 
 // The number shown while searching, the cursor kept at the start of its line.
-void show_progress(int number) { show_progress_at(0, 0, number_text(number), 1); }
+void show_progress(int number) { show_progress_at(0, 0, number_text_in_place(number).view(), 1); }
 
 void stop_on_escape() {
     if (esc_pressed()) throw ReturnToMenu{};
@@ -220,6 +228,7 @@ std::optional<Search> ask_search_text() {
     Search search{typed.substr(0, end), {}, {}};
     if (end != std::string::npos && is_blank(search.text)) return std::nullopt;
     search.folded = velmora::folded(search.text);
+    search.needle = FoldedNeedle(search.folded);
     search.place_holds.assign(static_cast<std::size_t>(std::max(data.location_count, 1)), -1);
     return search;
 }

@@ -68,6 +68,26 @@ TEST(TreeChart, ChildrenHangOffTheParentsLine) {
     }
 }
 
+TEST(TreeChart, BlankLineCharactersStillJoinAtTheConnectorColumn) {
+    // The horizontal line set to blanks: the branches are still put where the blanks meet
+    // the sibling line, in columns nothing else was written to.
+    ScratchDir dir;
+    write_options(dir.path(), [](OptionSettings& s) {
+        s.Horz = ' ';
+        s.Vert = '|';
+        s.Cor = 'L';
+        s.Right = '+';
+        s.Down = 'T';
+    });
+    write_children(dir, {"Ann Smith", "Bob Smith", "Cid Smith"});
+    const RigRun run = run_rig("print", dir.path(), tree_keys('B', "{Enter}"));
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    expect_bytes(disk_file(dir), crlf_lines({"John Smith" + blanks(24) + "T" + blanks(5) + pad("Ann Smith", 40),
+                                             blanks(34) + "+" + blanks(5) + pad("Bob Smith", 40),
+                                             blanks(34) + "L" + blanks(5) + pad("Cid Smith", 40), blanks(80)}) +
+                                     "\f");
+}
+
 TEST(TreeChart, WaysOutOfTheChart) {
     const std::string ann = pad("Ann Smith", 40), bob = pad("Bob Smith", 40);
     const std::string line1 = "John Smith" + run_of(H, 24) + D + run_of(H, 5) + ann;

@@ -45,5 +45,41 @@ TEST(LetterFold, TextFoldsAlikeInWordsOfEightAndInSingleBytes) {
     EXPECT_EQ(folded(""), "");
 }
 
+TEST(FoldedNeedle, FindsTheFoldedTextWhereTheTextFoldedHoldsIt) {
+    // text searched, folded text sought, from, where found (-1: nowhere)
+    struct Case {
+        const char* text;
+        const char* sought;
+        std::size_t from;
+        long at;
+    } cases[] = {
+        {"Message line 7 of 10", "LINE 7 OF", 0, 8},     // found by its digit
+        {"LINE 7 OF; line 7 of", "LINE 7 OF", 1, 11},    // the first place from `from` on
+        {"line 7 ", "LINE 7 OF", 0, -1},                 // the text ends first
+        {"line 8 of, line 7 o", "LINE 7 OF", 0, -1},     // the digit's place too near the end
+        {"7 of", "7 OF", 0, 0},                          // the digit at the start
+        {"l\x8Bne 7 \x99" "f", "LINE 7 OF", 0, 0},       // accented letters folded around it
+        {"Smith, J.", "H, J", 0, 4},                     // a sign, not a blank, chosen
+        {"ab cd", "B C", 0, 1},                          // a blank alone
+        {"ab cd", "B  C", 0, -1},
+        {"M\x82" "dicis", "EDIC", 0, 1},                 // letters only: the whole text folded
+        {"M\x82" "dicis", "EDIC", 2, -1},
+        {"anything", "", 3, 3},                          // nothing sought: found where it starts
+        {"ab", "AB", 5, -1},                             // from past the end
+    };
+    for (const Case& c : cases) {
+        const std::size_t at = FoldedNeedle(c.sought).find_in(c.text, c.from);
+        EXPECT_EQ(at == std::string_view::npos ? -1L : static_cast<long>(at), c.at) << c.text << " / " << c.sought;
+    }
+}
+
+TEST(FoldedNeedle, LooksAtOneByteOnlyWhereOnlyThatByteFoldsToIt) {
+    EXPECT_TRUE(FoldedNeedle("LINE 7 OF").anchored());
+    EXPECT_TRUE(FoldedNeedle("A B").anchored());
+    EXPECT_TRUE(FoldedNeedle("\x9B" "5").anchored());  // a currency sign keeps its own value
+    EXPECT_FALSE(FoldedNeedle("EDIC").anchored());
+    EXPECT_FALSE(FoldedNeedle("").anchored());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -13,6 +13,14 @@ TEST(NumberText, LeadingBlankOrMinusAndOneTrailingBlank) {
     EXPECT_EQ(number_text(32768), " 32768 ");
 }
 
+TEST(NumberText, HeldInPlaceReadsAsTheString) {
+    const struct {
+        long value;
+        const char* text;
+    } cases[] = {{7, " 7 "}, {0, " 0 "}, {-3, "-3 "}, {32767, " 32767 "}, {-9223372036854775807L - 1, "-9223372036854775808 "}};
+    for (const auto& c : cases) EXPECT_EQ(number_text_in_place(c.value).view(), c.text) << c.value;
+}
+
 TEST(NumericValue, ReadsAsFarAsANumberGoesWithBlanksIgnored) {
     struct Case {
         const char* text;

@@ -31,6 +31,7 @@ TEST(ForeignDate, CalendarEscapeGoesAndLongDatesKeepWholeWords) {
         {"12 MAR 1851", "12 MAR 1851", false, false},
         {"@#DJULIAN@ 11 FEB 1731", "11 FEB 1731", true, false},
         {"@#DFRENCH R@ 2 PLUV II", "2 PLUV II", true, false},
+        {"(@#DFRENCH R@ 2 VEND AN XII)", "(2 VEND AN XII)", true, false},  // the parenthesis kept on its date
         {"@#DGREGORIAN@ 1 JAN 1800", "1 JAN 1800", false, false},
         {"ABT  1850", "ABT 1850", false, false},
         {"BET 1700 AND 1710", "1700-1710", false, true},

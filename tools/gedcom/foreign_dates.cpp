@@ -29,8 +29,9 @@ std::string drop_calendar_escapes(std::string_view value, bool& other_calendar) 
         if (close == std::string_view::npos) { out.push_back(value[i++]); continue; }
         const std::size_t end = i + close;
         if (value.substr(i, end + 1 - i) != "@#DGREGORIAN@") other_calendar = true;
-        out.push_back(' ');
-        i = end + 1;
+        // The escape stands before its date: an opening parenthesis stays against the date.
+        if (!out.empty() && out.back() != '(') out.push_back(' ');
+        for (i = end + 1; i < value.size() && value[i] == ' ';) ++i;
     }
     return out;
 }

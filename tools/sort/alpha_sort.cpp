@@ -123,16 +123,6 @@ std::string write_replacing(const std::string& target, const std::function<void(
 
 }  // namespace
 
-bool alpha_line_before(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char ca = kLetterFold[static_cast<unsigned char>(a[i])];
-        const unsigned char cb = kLetterFold[static_cast<unsigned char>(b[i])];
-        if (ca != cb) return ca < cb;
-    }
-    return a.size() < b.size();
-}
-
 std::vector<std::string_view> work_file_lines(std::string_view bytes, std::string& error) {
     constexpr auto kRecord = static_cast<std::size_t>(kWorkRecordLength);
     // A copy through DOS may end the file with one Ctrl-Z; any other byte 26 is data.
@@ -170,7 +160,7 @@ unsigned weight_at(std::string_view line, std::size_t depth) {
     return depth < line.size() ? kLetterFold[static_cast<unsigned char>(line[depth])] + 1u : 0u;
 }
 
-// alpha_line_before for lines equal in the order before depth.
+// True when line a sorts before line b, for lines equal in the order before depth.
 bool before_from(std::string_view a, std::string_view b, std::size_t depth) {
     const std::size_t n = std::min(a.size(), b.size());
     std::size_t i = depth;
@@ -252,6 +242,8 @@ std::vector<std::uint32_t> sorted_order(const std::vector<std::string_view>& lin
 }
 
 }  // namespace
+
+bool alpha_line_before(std::string_view a, std::string_view b) { return before_from(a, b, 0); }
 
 std::string sorted_text(const std::vector<std::string_view>& lines) {
     std::string text;

@@ -47,24 +47,13 @@ public:
             length_ = static_cast<std::size_t>(st.st_size);
             mapped_ = map_file(fd, length_);
         }
-        const bool ok = mapped_ || read_all(fd);
+        const bool ok = mapped_ || read_all_from(fd, copy_) == 0;
         ::close(fd);
         return ok;
     }
     std::string_view view() const { return mapped_ ? std::string_view(mapped_, length_) : std::string_view(copy_); }
 
 private:
-    bool read_all(int fd) {
-        char block[65536];
-        for (;;) {
-            const ssize_t got = ::read(fd, block, sizeof block);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return false;
-            if (got == 0) return true;
-            copy_.append(block, static_cast<std::size_t>(got));
-        }
-    }
-
     const char* mapped_ = nullptr;
     std::size_t length_ = 0;
     std::string copy_;

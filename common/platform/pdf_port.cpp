@@ -37,17 +37,6 @@ std::string velmora_lpt_path() {
     return "";
 }
 
-std::string read_all(int fd) {
-    std::string text;
-    char block[512];
-    for (;;) {
-        const ssize_t n = ::read(fd, block, sizeof block);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return text;
-        text.append(block, static_cast<std::size_t>(n));
-    }
-}
-
 // The child's error line without its "velmora-lpt: " and its line end.
 std::string error_of(std::string text) {
     const std::string prefix = "velmora-lpt: ";
@@ -97,7 +86,8 @@ std::string print_stream_through_velmora_lpt(const std::string& stream, const st
     write_all_to(child.input_fd, stream);
     ::close(child.input_fd);
     std::signal(SIGPIPE, old_pipe);
-    const std::string said = read_all(child.error_fd);
+    std::string said;
+    read_all_from(child.error_fd, said);
     ::close(child.error_fd);
     const int status = wait_for_child(child.pid);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";

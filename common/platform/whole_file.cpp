@@ -64,6 +64,17 @@ int write_all_to(int fd, std::string_view bytes) {
     return 0;
 }
 
+int read_all_from(int fd, std::string& out) {
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return 0;
+        out.append(block, static_cast<std::size_t>(got));
+    }
+}
+
 WholeFileTarget resolve_whole_file_target(const std::string& path, const std::string& shown_name) {
     const std::string& shown = shown_name.empty() ? path : shown_name;
     WholeFileTarget where;

@@ -57,5 +57,7 @@ std::string replace_file_whole(const std::string& path, std::string_view bytes, 
 
 // Writes all of bytes to fd, retrying short writes; returns 0 or the errno.
 int write_all_to(int fd, std::string_view bytes);
+// Appends to out what fd holds up to its end; returns 0 or the errno of a failed read.
+int read_all_from(int fd, std::string& out);
 
 }  // namespace velmora

@@ -47,24 +47,13 @@ public:
             length_ = static_cast<std::size_t>(st.st_size);
             mapped_ = map_file(fd, length_);
         }
-        const bool ok = mapped_ || read_all(fd);
+        const bool ok = mapped_ || read_all_from(fd, copy_) == 0;
         ::close(fd);
         return ok;
     }
     std::string_view view() const { return mapped_ ? std::string_view(mapped_, length_) : std::string_view(copy_); }
 
 private:
-    bool read_all(int fd) {
-        char block[65536];
-        for (;;) {
-            const ssize_t got = ::read(fd, block, sizeof block);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return false;
-            if (got == 0) return true;
-            copy_.append(block, static_cast<std::size_t>(got));
-        }
-    }
-
     const char* mapped_ = nullptr;
     std::size_t length_ = 0;
     std::string copy_;
@@ -123,16 +112,6 @@ std::string write_replacing(const std::string& target, const std::function<void(
 
 }  // namespace
 
-bool alpha_line_before(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char ca = kLetterFold[static_cast<unsigned char>(a[i])];
-        const unsigned char cb = kLetterFold[static_cast<unsigned char>(b[i])];
-        if (ca != cb) return ca < cb;
-    }
-    return a.size() < b.size();
-}
-
 std::vector<std::string_view> work_file_lines(std::string_view bytes, std::string& error) {
     constexpr auto kRecord = static_cast<std::size_t>(kWorkRecordLength);
     // A copy through DOS may end the file with one Ctrl-Z; any other byte 26 is data.
@@ -170,7 +149,7 @@ unsigned weight_at(std::string_view line, std::size_t depth) {
     return depth < line.size() ? kLetterFold[static_cast<unsigned char>(line[depth])] + 1u : 0u;
 }
 
-// alpha_line_before for lines equal in the order before depth.
+// True when line a sorts before line b, for lines equal in the order before depth.
 bool before_from(std::string_view a, std::string_view b, std::size_t depth) {
     const std::size_t n = std::min(a.size(), b.size());
     std::size_t i = depth;
@@ -252,6 +231,8 @@ std::vector<std::uint32_t> sorted_order(const std::vector<std::string_view>& lin
 }
 
 }  // namespace
+
+bool alpha_line_before(std::string_view a, std::string_view b) { return before_from(a, b, 0); }
 
 std::string sorted_text(const std::vector<std::string_view>& lines) {
     std::string text;

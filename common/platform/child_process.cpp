@@ -21,16 +21,15 @@ void close_fd(int& fd) {
     fd = -1;
 }
 
-// A waitpid that does not wait; true when the child has ended (its status in *status).
-bool has_ended(pid_t pid, int* status) {
+}  // namespace
+
+bool child_has_ended(pid_t pid, int* status) {
     for (;;) {
         const pid_t got = ::waitpid(pid, status, WNOHANG);
         if (got < 0 && errno == EINTR) continue;
         return got != 0;
     }
 }
-
-}  // namespace
 
 Child start_child(const std::vector<std::string>& argv, const ChildOptions& options) {
     Child child;
@@ -96,7 +95,7 @@ int end_child(pid_t pid, bool own_process_group, int grace_ms) {
     int status = 0;
     ::kill(target, SIGTERM);
     for (int waited = 0; waited < grace_ms; waited += 10) {
-        if (has_ended(pid, &status)) return status;
+        if (child_has_ended(pid, &status)) return status;
         ::poll(nullptr, 0, 10);
     }
     ::kill(target, SIGKILL);

@@ -30,6 +30,8 @@ Child start_child(const std::vector<std::string>& argv, const ChildOptions& opti
 
 // Waits for the child to end and returns its wait status (EINTR retried).
 int wait_for_child(pid_t pid);
+// A wait that does not wait: true when the child has ended, its wait status in *status.
+bool child_has_ended(pid_t pid, int* status);
 
 // Ends the child, and its process group when it has one of its own: a termination signal,
 // then after grace_ms a kill. Returns its wait status.

@@ -110,12 +110,8 @@ private:
         if (child_.input_fd >= 0) ::close(child_.input_fd);
         child_.input_fd = -1;
         int status = 0;
-        for (;;) {
-            const pid_t got = ::waitpid(child_.pid, &status, WNOHANG);
-            if (got < 0 && errno == EINTR) continue;
-            if (got != 0) break;
+        while (!child_has_ended(child_.pid, &status))
             if (!wait_a_step(-1)) return give_up(), 0;
-        }
         forget_command();
         return status;
     }

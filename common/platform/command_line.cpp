@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #ifndef VELMORA_VERSION
 #error "VELMORA_VERSION comes from the CMake project version"
@@ -40,6 +41,12 @@ std::string option_column(const CommandOption& o) {
 }  // namespace
 
 const char* velmora_version() { return VELMORA_VERSION; }
+
+std::string own_program_directory() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
 
 bool CommandArgs::has(std::string_view name) const {
     for (const auto& [option, value] : options)

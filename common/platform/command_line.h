@@ -26,6 +26,9 @@ namespace velmora {
 
 // The version of the project, as CMake's project version gives it ("4.0.1").
 const char* velmora_version();
+// The directory of the running program's file (installed beside its helpers), or empty when
+// it cannot be told.
+std::string own_program_directory();
 
 struct CommandOption {
     std::string_view name{};        // "-C", "--mono"

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "common/platform/child_process.h"
+#include "common/platform/command_line.h"
 #include "common/platform/whole_file.h"
 
 namespace velmora {
@@ -27,11 +28,9 @@ std::map<std::string, std::string>& pdf_streams() {
 
 // velmora-lpt beside this program (installed), else the build tree's, else "" (PATH).
 std::string velmora_lpt_path() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const std::filesystem::path beside = self.parent_path() / "velmora-lpt";
-        if (::access(beside.c_str(), X_OK) == 0) return beside.string();
+    if (const std::string own = own_program_directory(); !own.empty()) {
+        const std::string beside = own + "/velmora-lpt";
+        if (::access(beside.c_str(), X_OK) == 0) return beside;
     }
     if (::access(VELMORA_LPT_BUILD_PATH, X_OK) == 0) return VELMORA_LPT_BUILD_PATH;
     return "";

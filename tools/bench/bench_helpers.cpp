@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/platform/command_line.h"
+
 namespace velmora {
 namespace {
 
@@ -23,11 +25,7 @@ const HelperPlace kHelpers[] = {
     {BenchHelper::IoFloor, "velmora-io-floor", VELMORA_LIBEXEC_FROM_BIN, VELMORA_IO_FLOOR_BUILD_PATH},
 };
 
-std::filesystem::path own_directory() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : self.parent_path();
-}
+std::filesystem::path own_directory() { return own_program_directory(); }
 
 bool running_from_build_tree(const std::filesystem::path& own) {
     std::error_code ec;

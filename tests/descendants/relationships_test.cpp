@@ -1,4 +1,4 @@
-// relationship_text over hand-made lines of descent and the family's climbs: every branch of
+// The relationship words over hand-made lines of descent and the family's climbs: every branch of
 // the naming, on one small family in which two cousins married each other and a
 // granddaughter married her grandfather's half-brother; the choice among common ancestors;
 // the words beyond the tables; a climb through a cycle; and damaged lines that only the
@@ -84,7 +84,9 @@ AncestorClimb climb_in(const ParentsMap& parents, int person) {
 std::string text_in(const ParentsMap& parents, const LineOfDescent& listed, const LineOfDescent& related) {
     const AncestorClimb c = climb_in(parents, decode_record_code(listed.code()));
     const AncestorClimb r = climb_in(parents, decode_record_code(related.code()));
-    return relationship_text(listed, related, c.ancestors(), r);
+    std::string built;
+    return std::string(
+        relationship_words(listed, related, closest_common_ancestor(c.ancestors(), r, related.level - listed.level), built));
 }
 
 struct Case {

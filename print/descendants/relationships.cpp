@@ -215,14 +215,6 @@ std::string_view kinship_text(int a, int b, char sex, bool same_parents_marriage
     return built;
 }
 
-std::string relationship_text(const LineOfDescent& c, const LineOfDescent& r, std::span<const Ancestor> listed_ancestors,
-                              const AncestorClimb& related_ancestors) {
-    if (!within_table(c) || !within_table(r)) return {};
-    std::string built;
-    return std::string(
-        relationship_words(c, r, closest_common_ancestor(listed_ancestors, related_ancestors, r.level - c.level), built));
-}
-
 std::string_view relationship_words(const LineOfDescent& c, const LineOfDescent& r,
                                     const std::optional<CommonAncestor>& closest, std::string& built) {
     if (!within_table(c) || !within_table(r)) return {};

@@ -1,6 +1,6 @@
 // Naming how a listed person is related to the related person: by the closest common
 // ancestor of the two over the whole file, or, when they have none, from their two lines of
-// descent from the starting person. relationship_text is a pure function of its inputs.
+// descent from the starting person. relationship_words is a pure function of its inputs.
 #pragma once
 
 #include <array>
@@ -67,23 +67,20 @@ struct CommonAncestorChoice {
 // the word table; words beyond it are built into `built`, which the view then shows.
 std::string_view kinship_text(int a, int b, char sex, bool same_parents_marriage, std::string& built);
 
-// "(MYSELF)", "(FIRST COUSIN, TWICE REMOVED)", "(GREAT-GRANDDAUGHTER)" and so on: what the
-// listed person is to the related person, named by their closest common ancestor (the
-// listed person's climb and the related person's); without one, by positions. Empty only
-// when the lines do not start with the same person either.
-std::string relationship_text(const LineOfDescent& listed, const LineOfDescent& related,
-                              std::span<const Ancestor> listed_ancestors, const AncestorClimb& related_ancestors);
 // The same choice among the splits of the fewest generations in all, as
 // NearestSharedAncestors gives them: none when no ancestor is shared.
 std::optional<CommonAncestor> closest_common_ancestor(const NearestSharedAncestors::Nearest& nearest, int level_gap);
 
-// The same text with the closest common ancestor chosen already (none: by positions), as a
-// view of the word table, or of `built` where the words are beyond the table or by positions.
+// "(MYSELF)", "(FIRST COUSIN, TWICE REMOVED)", "(GREAT-GRANDDAUGHTER)" and so on: what the
+// listed person is to the related person, named by their closest common ancestor, chosen
+// already; without one, by positions. Empty only when the lines do not start with the same
+// person either. A view of the word table, or of `built` where the words are beyond the
+// table or by positions.
 std::string_view relationship_words(const LineOfDescent& listed, const LineOfDescent& related,
                                     const std::optional<CommonAncestor>& closest, std::string& built);
 
 // The same naming by positions alone, comparing the two lines level by level: what
-// relationship_text falls back to when the persons on the lines do not settle it.
+// relationship_words falls back to when the persons on the lines do not settle it.
 std::string positional_relationship_text(const LineOfDescent& listed, const LineOfDescent& related);
 
 }  // namespace velmora

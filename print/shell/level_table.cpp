@@ -73,21 +73,19 @@ void for_each_marriage(const char* person, Take take) {
     }
 }
 
+// Clears the level and fills it with the children of the person's marriages (its bytes).
+void fill_children_of(LevelTable& table, int level, const char* person) {
+    table.clear(level);
+    auto& list = table.slots[at_index(level)];
+    int next = 1;
+    for_each_marriage(person, [&](int marriage) { next = append_children_at(list, next, marriage_bytes(marriage)); });
+}
+
 }  // namespace
 
-void LevelTable::fill_children(int level, const PersonRecord& person) {
-    clear(level);
-    int next = 1;
-    for_each_marriage(person.bytes.data(),
-                      [&](int marriage) { next = append_children_at(slots[at_index(level)], next, marriage_bytes(marriage)); });
-}
+void LevelTable::fill_children(int level, const PersonRecord& person) { fill_children_of(*this, level, person.bytes.data()); }
 
-void LevelTable::fill_children(int level, int person_number) {
-    clear(level);
-    int next = 1;
-    for_each_marriage(person_bytes(person_number),
-                      [&](int marriage) { next = append_children_at(slots[at_index(level)], next, marriage_bytes(marriage)); });
-}
+void LevelTable::fill_children(int level, int person_number) { fill_children_of(*this, level, person_bytes(person_number)); }
 
 void LevelTable::fill_children(int level, const PersonRecord& person,
                                const std::function<void(const MarriageRecord&)>& after_marriage) {

@@ -1,4 +1,4 @@
-// relationship_text over hand-made lines of descent and the family's climbs: every branch of
+// The relationship words over hand-made lines of descent and the family's climbs: every branch of
 // the naming, on one small family in which two cousins married each other and a
 // granddaughter married her grandfather's half-brother; the choice among common ancestors;
 // the words beyond the tables; a climb through a cycle; and damaged lines that only the
@@ -71,12 +71,15 @@ ParentsMap parents_in(const std::map<int, Person>& family) {
     return parents;
 }
 
+// The parents of a person in the map, none where it has no entry.
+Parents parents_of(const ParentsMap& parents, int person) {
+    const auto found = parents.find(person);
+    return found == parents.end() ? Parents{} : found->second;
+}
+
 AncestorClimb climb_in(const ParentsMap& parents, int person) {
     AncestorClimb climb;
-    climb.climb(person, 2000, [&](int n) {
-        const auto p = parents.find(n);
-        return p == parents.end() ? Parents{} : p->second;
-    });
+    climb.climb(person, 2000, [&](int n) { return parents_of(parents, n); });
     return climb;
 }
 
@@ -84,7 +87,9 @@ AncestorClimb climb_in(const ParentsMap& parents, int person) {
 std::string text_in(const ParentsMap& parents, const LineOfDescent& listed, const LineOfDescent& related) {
     const AncestorClimb c = climb_in(parents, decode_record_code(listed.code()));
     const AncestorClimb r = climb_in(parents, decode_record_code(related.code()));
-    return relationship_text(listed, related, c.ancestors(), r);
+    std::string built;
+    return std::string(
+        relationship_words(listed, related, closest_common_ancestor(c.ancestors(), r, related.level - listed.level), built));
 }
 
 struct Case {
@@ -176,10 +181,7 @@ struct NearestCase {
 std::optional<CommonAncestor> nearest_in(const ParentsMap& parents, NearestSharedAncestors& nearest, int listed,
                                          const AncestorClimb& related, int level_gap) {
     NearestSharedAncestors::Nearest n;
-    const bool known = nearest.find(listed, 2000, related, [&](int p) {
-        const auto found = parents.find(p);
-        return found == parents.end() ? Parents{} : found->second;
-    }, n);
+    const bool known = nearest.find(listed, 2000, related, [&](int p) { return parents_of(parents, p); }, n);
     EXPECT_TRUE(known);
     return closest_common_ancestor(n, level_gap);
 }
@@ -223,17 +225,14 @@ TEST(NearestSharedAncestors, NameEachRelationInTheFamilyAsTheClimbDoes) {
 TEST(NearestSharedAncestors, GiveUpOnAPersonWhoIsTheirOwnAncestor) {
     const ParentsMap parents = {{70, {71, 0}}, {71, {72, 70}}, {72, {70, 70}}, {80, {81, 0}}};
     const AncestorClimb related = climb_in(parents, 81);
-    auto parents_of = [&](int p) {
-        const auto found = parents.find(p);
-        return found == parents.end() ? Parents{} : found->second;
-    };
+    auto parents_in_map = [&](int p) { return parents_of(parents, p); };
     NearestSharedAncestors nearest;
     NearestSharedAncestors::Nearest n;
-    ASSERT_TRUE(nearest.find(80, 2000, related, parents_of, n));
+    ASSERT_TRUE(nearest.find(80, 2000, related, parents_in_map, n));
     EXPECT_EQ(n.sum, 1);
     EXPECT_EQ(n.splits, 1u);
-    EXPECT_FALSE(nearest.find(70, 2000, related, parents_of, n));
-    EXPECT_FALSE(nearest.find(80, 2000, related, parents_of, n));
+    EXPECT_FALSE(nearest.find(70, 2000, related, parents_in_map, n));
+    EXPECT_FALSE(nearest.find(80, 2000, related, parents_in_map, n));
 }
 
 // Two persons who are each other's parent: both climbs end, and each finds the other one

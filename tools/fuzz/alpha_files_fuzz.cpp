@@ -45,7 +45,7 @@ void check_sorted(const std::vector<std::string_view>& lines, const std::vector<
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=2048"});
-    if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("alpha files", "cannot enter the scratch directory");
+    velmora::fuzz::enter_scratch_dir("alpha files");
     return 0;
 }
 

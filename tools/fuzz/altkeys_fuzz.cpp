@@ -54,7 +54,7 @@ void type_alt_letters() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=1600"});
-    if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("alt keys", "cannot enter the scratch directory");
+    velmora::fuzz::enter_scratch_dir("alt keys");
     velmora::options = velmora::default_options(false);
     return 0;
 }

@@ -13,9 +13,6 @@
 namespace velmora::test {
 namespace {
 
-std::string pad_to(std::string s, std::size_t width) { s.resize(width, ' '); return s; }
-std::string code(int n) { return encode_record_code(n).text(); }
-
 std::vector<std::string> message_texts(const ImportResult& r) {
     std::vector<std::string> out;
     for (const MessageLineRecord& m : r.data.messages) out.push_back(rtrim(m.text()));
@@ -121,15 +118,15 @@ TEST(ForeignNote, HtmlBecomesText) {
 TEST(ForeignFiles, DatesOfOtherCalendarsAndLongDates) {
     const ImportResult r = import_text(fixture("calendars.ged"));
     const PersonRecord& louis = r.data.persons[0];
-    EXPECT_EQ(louis.name(), pad_to("Louis XVI CAPET", 40));
+    EXPECT_EQ(louis.name(), pad("Louis XVI CAPET", 40));
     EXPECT_EQ(r.data.alpha[0].name_key(), "CAPETLOUIS");
-    EXPECT_EQ(louis.date(kBirth), pad_to("11 FEB 1731", 15));
-    EXPECT_EQ(louis.date(kBaptized), pad_to("24 AUG 1754", 15));
-    EXPECT_EQ(louis.date(kDeath), pad_to("2 PLUV II", 15));
-    EXPECT_EQ(louis.date(kBuried), pad_to("JAN 1793-1815", 15));
-    EXPECT_EQ(r.data.persons[1].date(kBirth), pad_to("1755-1755", 15));
-    EXPECT_EQ(r.data.persons[1].date(kDeath), pad_to("16 OCTOBER 1793", 15));
-    EXPECT_EQ(r.data.marriages[0].marriage_date(), pad_to("16 MAY 1770", 15));
+    EXPECT_EQ(louis.date(kBirth), pad("11 FEB 1731", 15));
+    EXPECT_EQ(louis.date(kBaptized), pad("24 AUG 1754", 15));
+    EXPECT_EQ(louis.date(kDeath), pad("2 PLUV II", 15));
+    EXPECT_EQ(louis.date(kBuried), pad("JAN 1793-1815", 15));
+    EXPECT_EQ(r.data.persons[1].date(kBirth), pad("1755-1755", 15));
+    EXPECT_EQ(r.data.persons[1].date(kDeath), pad("16 OCTOBER 1793", 15));
+    EXPECT_EQ(r.data.marriages[0].marriage_date(), pad("16 MAY 1770", 15));
     reported(r, "dates of another calendar, kept as written without the calendar mark: 2 (@I1@, @I1@)");
     reported(r, "dates longer than 15 characters, shortened by whole words: 4 (@I1@, @I1@, @I2@, @I2@)");
 }
@@ -141,7 +138,7 @@ TEST(ForeignFiles, LongNamesKeepTheirSurname) {
     const char* keys[] = {"BRABAMATIL", "THORFRAGNH", "BOURBANNE ", "FEATHFEATH", "CAPETHENRI"};
     ASSERT_EQ(r.data.persons.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(r.data.persons[i].name(), pad_to(names[i], 40));
+        EXPECT_EQ(r.data.persons[i].name(), pad(names[i], 40));
         EXPECT_EQ(r.data.alpha[i].name_key(), keys[i]) << names[i];
     }
     reported(r, "names longer than 40 characters, shortened (the surname kept): 3 (@I2@, @I3@, @I4@)");
@@ -151,7 +148,7 @@ TEST(ForeignFiles, APersonWithoutANameIsKeptWhenTheyHaveSomething) {
     const ImportResult r = import_text(fixture("unnamed.ged"));
     const char* names[] = {"(unknown)", "John Lee", "(unknown)", "", "(unknown)", "", "(unknown)"};
     ASSERT_EQ(r.data.persons.size(), 7u);
-    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(r.data.persons[i].name(), pad_to(names[i], 40)) << i + 1;
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(r.data.persons[i].name(), pad(names[i], 40)) << i + 1;
     EXPECT_EQ(r.data.persons[6].parents_marriage().text(), code(1));  // a child named by the family alone
     reported(r, "persons without a name, stored as \"(unknown)\": 4 (@I1@, @I3@, @I5@, @I7@)");
     reported(r, "persons without a name (their slots read as unused): 2 (@I4@, @I6@)");
@@ -179,7 +176,7 @@ TEST(ForeignFiles, PlacesKeepTownAndCountry) {
     const char* places[] = {"Fontainebleau, Ile-de-France, France", "Reims, Marne", "Saint-Germain-en-Laye, Yvelines, France",
                             "Basilique-Cathedrale-de-Saint-Denis-et-d"};
     ASSERT_EQ(r.data.locations.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(r.data.locations[i].place_name(), pad_to(places[i], 40));
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(r.data.locations[i].place_name(), pad(places[i], 40));
     reported(r, "places longer than 40 characters, parts left out (the first and the last kept): 2 (@I1@, @I1@)");
     reported(r, "place names longer than 40 characters, shortened: 1 (@I1@)");
 }
@@ -187,11 +184,11 @@ TEST(ForeignFiles, PlacesKeepTownAndCountry) {
 TEST(ForeignFiles, FurtherEventsAndTitlesGoIntoMessageLinesBeforeTheNotes) {
     const ImportResult r = import_text(fixture("events.ged"));
     const PersonRecord& louis = r.data.persons[0];
-    EXPECT_EQ(louis.name(), pad_to("Louis XIII CAPET", 40));
-    EXPECT_EQ(louis.date(kOther), pad_to("17 OCT 1610", 15));  // the first other event still fills it
-    EXPECT_EQ(r.data.locations[static_cast<std::size_t>(decode_record_code(louis.place(kOther))) - 1].place_name(), pad_to("Reims", 40));
+    EXPECT_EQ(louis.name(), pad("Louis XIII CAPET", 40));
+    EXPECT_EQ(louis.date(kOther), pad("17 OCT 1610", 15));  // the first other event still fills it
+    EXPECT_EQ(r.data.locations[static_cast<std::size_t>(decode_record_code(louis.place(kOther))) - 1].place_name(), pad("Reims", 40));
     const PersonRecord& anne = r.data.persons[1];
-    EXPECT_EQ(anne.date(kOther), pad_to("1 JAN 1660", 15));  // the export's own event for the date, and no line
+    EXPECT_EQ(anne.date(kOther), pad("1 JAN 1660", 15));  // the export's own event for the date, and no line
     EXPECT_EQ(anne.message_line(2).text(), "  ");
     const std::vector<std::string> expected = {
         "Sacre 17 OCT 1610 Reims", "Residence 1881 London, England", "Title Roi de France 1610", "A note after the events.",

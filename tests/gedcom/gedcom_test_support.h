@@ -1,12 +1,13 @@
 // Helpers of the GEDCOM tests: reading and importing a text in one step, a line of its report,
-// the bytes of the five files of a data set, and a family built with the fixture builder as a
-// data set.
+// a record code's text, the bytes of the five files of a data set, and a family built with the
+// fixture builder as a data set.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "common/data/record_codes.h"
 #include "tests/support/report_helpers.h"
 #include "tests/support/rig.h"
 #include "tools/gedcom/data_set.h"
@@ -22,6 +23,9 @@ inline ImportResult import_text(const std::string& bytes) {
     EXPECT_TRUE(file.errors.empty()) << (file.errors.empty() ? "" : file.errors.front());
     return import_gedcom(file);
 }
+
+// The text of record code n, as a link field holds it.
+inline std::string code(int n) { return encode_record_code(n).text(); }
 
 template <typename Record>
 std::string file_bytes(const std::vector<Record>& records) {

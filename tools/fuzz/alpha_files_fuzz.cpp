@@ -4,7 +4,6 @@
 // their order), and N option 3's reading of the sorted ALPHA2.DTA finds those lines again.
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "common/platform/dos_files.h"
@@ -45,7 +44,7 @@ void check_sorted(const std::vector<std::string_view>& lines, const std::vector<
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=2048"});
-    if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("alpha files", "cannot enter the scratch directory");
+    velmora::fuzz::enter_scratch_dir("alpha files");
     return 0;
 }
 
@@ -61,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> out = sorted_lines(sorted);
     check_sorted(lines, out);
     if (!plain_lines(lines)) return 0;
-    std::ofstream("ALPHA2.DTA", std::ios::binary | std::ios::trunc) << sorted;
+    velmora::fuzz::write_file("ALPHA2.DTA", sorted);
     const auto read = velmora::read_text_lines("ALPHA2.DTA", velmora::ControlZ::kLastByteOnly);
     if (!read) fail("alpha files", "ALPHA2.DTA could not be read");
     if (!std::equal(read->begin(), read->end(), out.begin(), out.end()))

@@ -2,7 +2,6 @@
 // replaces a file shorter than 35 records by 35 empty ones; then each of Alt-A to Alt-Z is
 // typed into a field of its own width (1 to 26 columns), which must keep that width.
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "common/options/field_editor.h"
@@ -54,14 +53,14 @@ void type_alt_letters() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=1600"});
-    if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("alt keys", "cannot enter the scratch directory");
+    velmora::fuzz::enter_scratch_dir("alt keys");
     velmora::options = velmora::default_options(false);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
-    std::ofstream(kAltKeysFileName, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::write_file(kAltKeysFileName, std::string_view(reinterpret_cast<const char*>(data), size));
     load_alt_keys();
     check_loaded(size);
     type_alt_letters();

@@ -77,6 +77,11 @@ inline std::string make_scratch_dir() {
     return dir;
 }
 
+// Makes the scratch directory the current one, for a target whose programs use relative names.
+inline void enter_scratch_dir(const char* target) {
+    if (::chdir(make_scratch_dir().c_str()) != 0) fail(target, "cannot enter the scratch directory");
+}
+
 // Puts bytes in a file of the current directory, replacing what it held: one open, write and
 // close (the scratch files are rewritten for every input, so the stream layer's buffers and
 // locale are not worth their cost here).

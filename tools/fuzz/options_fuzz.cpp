@@ -75,7 +75,7 @@ void check_as_file(const std::string& input) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=1400"});
-    if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("options", "cannot enter the scratch directory");
+    velmora::fuzz::enter_scratch_dir("options");
     return 0;
 }
 

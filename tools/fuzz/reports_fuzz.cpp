@@ -151,7 +151,7 @@ void run_program(const ReportRun& run, const std::deque<velmora::ScriptKey>& key
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     velmora::fuzz::set_up_command_line(argc, argv, {"-max_len=4096"});
-    if (::chdir(velmora::fuzz::make_scratch_dir().c_str()) != 0) fail("reports", "cannot enter the scratch directory");
+    velmora::fuzz::enter_scratch_dir("reports");
     options_bytes = velmora::options_file_bytes(velmora::default_options(false), "");
     velmora::fuzz::write_file("FAMILY.TXT", "Included line one\r\nIncluded line two\r\n");
     for (const ReportRun& run : kRuns)

@@ -2,7 +2,6 @@
 #include "tools/gedcom/gedcom_fields.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "common/data/name_keys.h"
 #include "common/text/text_format.h"
@@ -90,12 +89,6 @@ std::string text_from_gedcom(std::string_view value, CharacterLosses& losses) {
 }
 
 std::string text_to_gedcom(std::string_view field) { return escape_at_signs(cp437_to_export_utf8(rtrim(field))); }
-
-std::vector<std::string> wrap_note(std::string_view text) {
-    std::vector<std::string> lines;
-    wrap_note_into(text, lines, std::numeric_limits<std::size_t>::max());
-    return lines;
-}
 
 void wrap_note_into(std::string_view all, std::vector<std::string>& lines, std::size_t max_lines) {
     constexpr std::size_t kWidth = static_cast<std::size_t>(kMessageWidth);

@@ -28,10 +28,8 @@ std::string text_from_gedcom(std::string_view value, CharacterLosses& losses);
 // A field as a GEDCOM value: CP437 to UTF-8, trailing blanks dropped.
 std::string text_to_gedcom(std::string_view field);
 
-// A note as message lines: each line of the note wrapped at word ends into lines of at
-// most 78 characters; empty lines are left out.
-std::vector<std::string> wrap_note(std::string_view cp437_text);
-// The same, adding to lines until they are max_lines.
+// A note added to lines as message lines, until they are max_lines: each line of the note
+// wrapped at word ends into lines of at most 78 characters; empty lines are left out.
 void wrap_note_into(std::string_view cp437_text, std::vector<std::string>& lines, std::size_t max_lines);
 
 // A person's code number as an import writes it: the record number right-aligned in five.
